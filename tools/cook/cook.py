@@ -15,9 +15,10 @@ import sys
 
 import copies
 import pictures
+import sounds
 
 # Each offers jobs(content), which yields the work for one kind of content.
-KINDS = (copies, pictures)
+KINDS = (copies, pictures, sounds)
 
 LEDGER = ".cooked.json"
 
