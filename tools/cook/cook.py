@@ -14,11 +14,13 @@ import pathlib
 import sys
 
 import copies
+import effects
+import fonts
 import pictures
 import sounds
 
 # Each offers jobs(content), which yields the work for one kind of content.
-KINDS = (copies, pictures, sounds)
+KINDS = (copies, effects, fonts, pictures, sounds)
 
 LEDGER = ".cooked.json"
 

@@ -17,3 +17,7 @@ class Job:
 
 def copy_job(source: pathlib.Path, output: str) -> Job:
     return Job((output,), source.read_bytes(), lambda assets: shutil.copyfile(source, assets / output))
+
+
+def text_job(text: str, output: str) -> Job:
+    return Job((output,), text.encode(), lambda assets: (assets / output).write_bytes(text.encode()))

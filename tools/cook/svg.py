@@ -34,14 +34,24 @@ def shared_shapes(content):
     return shapes
 
 
+def read(content, source):
+    """The <svg> elements directly inside a source, and the shapes that they may use."""
+    root = xml.parse(source).getroot()
+    return root.findall(f"{{{NAMESPACE}}}svg"), shared_shapes(content) | definitions(root)
+
+
+def drawing(element, shapes):
+    """A whole document that draws one such element."""
+    body = "".join(as_text(child) for child in element)
+    return document(element.get("width"), element.get("height"), element.get("viewBox"), body, shapes)
+
+
 def drawings(content, source):
     """Yields each <svg> directly inside a source, with a whole document that draws it."""
-    root = xml.parse(source).getroot()
-    shapes = shared_shapes(content) | definitions(root)
-    for element in root.findall(f"{{{NAMESPACE}}}svg"):
-        body = "".join(as_text(child) for child in element)
+    elements, shapes = read(content, source)
+    for element in elements:
         try:
-            yield element, document(element.get("width"), element.get("height"), element.get("viewBox"), body, shapes)
+            yield element, drawing(element, shapes)
         except KeyError as missing:
             raise ValueError(f"{source}: no shape {missing}") from None
 
