@@ -1,0 +1,155 @@
+#include "engine/gfx/Canvas.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/base/Handle.h"
+
+namespace qm {
+namespace {
+
+// Takes over a renderer and keeps what it draws on alive for as long.
+std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer, std::shared_ptr<void> ground) {
+  if (!renderer) throw std::runtime_error(SDL_GetError());
+  return {renderer, [ground](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
+}
+
+// Rounds the edges, not the size, so that neighbours still meet.
+SDL_Rect rounded(const Rect& rect) {
+  const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5001)); };
+  const int x = nearest(rect.x);
+  const int y = nearest(rect.y);
+  return {x, y, nearest(rect.right()) - x, nearest(rect.top()) - y};
+}
+
+SDL_FRect exact(const auto& x, const auto& y, const auto& width, const auto& height) {
+  return {float(x), float(y), float(width), float(height)};
+}
+
+bool is_solid(const Quad& quad) {
+  return (!quad.texture || quad.texture->is_opaque()) && quad.color.a == 255 && quad.angle == 0 &&
+         !quad.is_additive;
+}
+
+bool hides_all_before(const Quad& quad) {
+  const Rect screen = Rect::of(kScreenSize);
+  return is_solid(quad) && quad.target.intersection(quad.clip).intersection(screen) == screen;
+}
+
+}  // namespace
+
+Letterbox::Letterbox(Size output, Size design)
+    : scale(std::min(output.width / design.width, output.height / design.height)),
+      origin{(output.width - design.width * scale) / 2,
+             (output.height + design.height * scale) / 2} {}
+
+Vec2 Letterbox::to_design(Vec2 output) const {
+  return {(output.x - origin.x) / scale, (origin.y - output.y) / scale};
+}
+
+Rect Letterbox::to_output(const Rect& design) const {
+  return {origin.x + design.x * scale, origin.y - design.top() * scale, design.width * scale,
+          design.height * scale};
+}
+
+Canvas::Canvas() {
+  const auto memory = std::make_shared<Image>(kScreenSize.width, kScreenSize.height);
+  renderer_ = share(SDL_CreateSoftwareRenderer(memory->surface()), memory);
+}
+
+Canvas::Canvas(const std::shared_ptr<SDL_Window>& window)
+    : renderer_(share(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), window)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  is_software_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+std::shared_ptr<const Texture> Canvas::upload(const Image& image) {
+  return std::make_shared<Texture>(renderer_, image, ++textures_made_);
+}
+
+Size Canvas::output_size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+int Canvas::density() const { return Letterbox(output_size()).scale > 1.2 ? 2 : 1; }
+
+bool Canvas::present(const DrawList& list) {
+  if (showing_ == list) return false;
+  showing_ = list;
+  paint(list, Letterbox(output_size()), kBlack);
+  SDL_RenderPresent(renderer_.get());
+  return true;
+}
+
+Image Canvas::capture(const DrawList& list, Size size, Color ground) {
+  Image image(size.width, size.height);
+  const SDL_Surface& pixels = *image.surface();
+  const Handle<SDL_Texture, SDL_DestroyTexture> target(SDL_CreateTexture(
+      renderer_.get(), pixels.format->format, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h));
+  if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  paint(list, Letterbox(size, size), ground);
+  SDL_RenderReadPixels(renderer_.get(), nullptr, pixels.format->format, pixels.pixels,
+                       pixels.pitch);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return image;
+}
+
+void Canvas::paint(const DrawList& list, const Letterbox& box, Color ground) {
+  SDL_Renderer* renderer = renderer_.get();
+  const auto cover = std::find_if(list.rbegin(), list.rend(), hides_all_before);
+  const bool is_covered = cover != list.rend();
+  if (!is_covered || box.to_output(Rect::of(kScreenSize)) != Rect::of(output_size())) {
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+    SDL_RenderClear(renderer);
+  }
+
+  std::optional<Rect> clip;
+  for (auto quad = is_covered ? cover.base() - 1 : list.begin(); quad != list.end(); ++quad) {
+    if (clip != quad->clip) {
+      clip = quad->clip;
+      const SDL_Rect pixels = rounded(box.to_output(*clip));
+      SDL_RenderSetClipRect(renderer, &pixels);
+    }
+    paint(*quad, box);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Canvas::paint(const Quad& quad, const Letterbox& box) {
+  SDL_Renderer* renderer = renderer_.get();
+  const Rect place = box.to_output(quad.target);
+  // The software renderer cuts fractions off, which would open seams between the slices of a panel.
+  const SDL_Rect whole = rounded(place);
+  const SDL_FRect target = is_software_ ? exact(whole.x, whole.y, whole.w, whole.h)
+                                        : exact(place.x, place.y, place.width, place.height);
+  if (target.w <= 0 || target.h <= 0) return;
+  const SDL_BlendMode blend = quad.is_additive ? SDL_BLENDMODE_ADD
+                              : is_solid(quad) ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
+  const auto [r, g, b, a] = quad.color;
+  if (!quad.texture && quad.angle == 0) {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_RenderFillRectF(renderer, &target);
+    return;
+  }
+
+  if (!white_) white_ = upload(Image(1, 1, kWhite));  // only a texture can be turned
+  SDL_Texture* texture = (quad.texture ? quad.texture : white_.get())->handle();
+  const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  const int flip = (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer, texture, &source, &target, quad.angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/Brush.h"
+#include "engine/gfx/Image.h"
+
+struct SDL_Window;
+
+namespace qm {
+
+// Where the design space lies in an output of some size: as large as fits, centred.
+struct Letterbox {
+  explicit Letterbox(Size output, Size design = kScreenSize);
+
+  // The output's y points downwards.
+  Vec2 to_design(Vec2 output) const;
+  Rect to_output(const Rect& design) const;
+
+  double scale;
+  Vec2 origin;  // of the design space, its bottom-left corner
+};
+
+// Turns draw lists into pixels, in a window or, without a display, in memory.
+class Canvas {
+ public:
+  Canvas();
+  // Throws std::runtime_error when the window cannot be drawn in.
+  explicit Canvas(const std::shared_ptr<SDL_Window>& window);
+
+  // Throws std::runtime_error for an image that the driver cannot hold.
+  std::shared_ptr<const Texture> upload(const Image& image);
+
+  // Shows a list, unless it is showing already. Tells whether anything was drawn.
+  bool present(const DrawList& list);
+  // Makes the next present() draw, because the window has lost what it showed.
+  void invalidate() { showing_.reset(); }
+
+  // Draws a list into an image instead. Over a ground that is not opaque the colours come out
+  // multiplied by their alpha.
+  Image capture(const DrawList& list, Size size, Color ground);
+
+  // 2 where the output is so much finer than the design space that text would blur, else 1.
+  int density() const;
+
+ private:
+  Size output_size() const;
+  void paint(const DrawList& list, const Letterbox& box, Color ground);
+  void paint(const Quad& quad, const Letterbox& box);
+
+  std::shared_ptr<SDL_Renderer> renderer_;
+  bool is_software_ = true;
+  std::shared_ptr<const Texture> white_;
+  std::uint64_t textures_made_ = 0;
+  std::optional<DrawList> showing_;
+};
+
+}  // namespace qm

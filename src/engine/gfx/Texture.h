@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm {
+
+class Image;
+
+// A picture that is ready to be drawn. It never changes. Made by Canvas::upload.
+class Texture {
+ public:
+  Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id);
+
+  Size size() const { return size_; }
+  bool is_opaque() const { return is_opaque_; }
+  // Unlike an address, never used again.
+  std::uint64_t id() const { return id_; }
+  SDL_Texture* handle() const { return handle_.get(); }
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Texture* texture) const;
+  };
+
+  std::shared_ptr<SDL_Renderer> renderer_;  // must outlive the handle
+  std::unique_ptr<SDL_Texture, Destroy> handle_;
+  Size size_;
+  bool is_opaque_;
+  std::uint64_t id_;
+};
+
+// A rectangle of a texture, in pixels from its top-left corner. Without a texture it shows nothing.
+struct Frame {
+  std::shared_ptr<const Texture> texture{};
+  Rect rect{};
+
+  static Frame whole(std::shared_ptr<const Texture> texture) {
+    const Rect rect = texture ? Rect::of(texture->size()) : Rect{};
+    return {std::move(texture), rect};
+  }
+  friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+}  // namespace qm
