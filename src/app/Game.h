@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/AppMessages.h"
+#include "app/GameStateManager.h"
+#include "app/ResourceManager.h"
+#include "core/AudioManager.h"
+#include "core/GameListener.h"
+#include "core/GameManager.h"
+#include "core/GameWorld.h"
+#include "core/KeypadMainLayer.h"
+#include "core/LayerManager.h"
+#include "core/States.h"
+#include "progress/GamePlayer.h"
+#include "progress/MapManager.h"
+#include "ui/GameUIManager.h"
+
+namespace qm {
+
+// Runs a function under the global error handler: what it throws goes to the log between two rules,
+// with the call stack. Tells whether it ran to its end.
+bool run_guarded(const std::function<void()>& function);
+
+// The setting SHARING, whose default the build chooses.
+bool is_sharing_on(const Settings& settings);
+
+// The whole game on one engine. It owns the single objects, builds them in their fixed order and
+// enters them in the hub.
+class Game {
+ public:
+  // Returns with the loading window on screen. Throws std::runtime_error for malformed level data.
+  explicit Game(Engine& engine);
+  ~Game();
+
+  GameWorld& world() { return world_; }
+  GameStateManager& state_manager() { return *state_manager_; }
+  ResourceManager& resource_manager() { return resource_manager_; }
+  AppMessages& messages() { return messages_; }
+
+ private:
+  void fill_hub();
+  void start();
+
+  Engine& engine_;
+  GameWorld world_{engine_};
+  ResourceManager resource_manager_{world_};
+  AppMessages messages_{world_};
+  States states_{engine_.scheduler};
+  GameListener listener_;
+  LayerManager layer_manager_{listener_};
+  const LevelTable data_battleConfigs = load_levels(engine_.files);
+  MapManager map_manager_{engine_.store, data_battleConfigs};
+  AudioManager audio_manager_{engine_.files, engine_.audio};
+  GamePlayer player_{world_};
+  GameManager game_manager_{engine_.store};
+  KeypadMainLayer keypad_;
+  GameUIManager ui_manager_{world_};
+  std::optional<GameStateManager> state_manager_;  // made once the hub is filled
+};
+
+}  // namespace qm
