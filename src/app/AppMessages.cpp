@@ -1,8 +1,11 @@
 #include "app/AppMessages.h"
 
 #include "engine/base/log.h"
+#include "kit/UIManager.h"
 
 namespace qm {
+
+void AppMessages::OnQuit() { world_.older_ui_manager->OnQuit(); }
 
 void AppMessages::OnRemoteDebugger(std::string_view text) { cclog(">{}", text); }
 

@@ -9,6 +9,8 @@ class AppMessages {
  public:
   explicit AppMessages(GameWorld& world) : world_(world) {}
 
+  // The window is closing.
+  void OnQuit();
   void OnUpdateBegin() {}
   void OnUpdateProgress() {}
   void OnUpdateEnd() {}

@@ -52,6 +52,8 @@ void Game::fill_hub() {
   world_.layer_manager = &layer_manager_;
   world_.audio_manager = &audio_manager_;
   world_.ui_manager = &ui_manager_;
+  world_.older_ui_manager = &older_ui_manager_;
+  world_.g_resource_mgr = &resource_mgr_;
 
   world_.game_listener = &listener_;
   world_.game_manager = &game_manager_;

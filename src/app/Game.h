@@ -10,6 +10,8 @@
 #include "core/KeypadMainLayer.h"
 #include "core/LayerManager.h"
 #include "core/States.h"
+#include "kit/ResourceMgr.h"
+#include "kit/UIManager.h"
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
 #include "ui/GameUIManager.h"
@@ -53,6 +55,8 @@ class Game {
   GamePlayer player_{world_};
   GameManager game_manager_{engine_.store};
   KeypadMainLayer keypad_;
+  ResourceMgr resource_mgr_{engine_};
+  UIManager older_ui_manager_{engine_.assets};
   GameUIManager ui_manager_{world_};
   std::optional<GameStateManager> state_manager_;  // made once the hub is filled
 };

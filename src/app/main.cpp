@@ -33,8 +33,9 @@ bool play() {
     engine.bridge = std::make_unique<DesktopBridge>(engine, open_on_desktop);
   }
   return run_guarded([&] {
-    const Game game(engine);
+    Game game(engine);
     desktop.run(engine);
+    game.messages().OnQuit();
   });
 }
 

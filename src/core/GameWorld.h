@@ -18,7 +18,9 @@ class GameUIManager;
 class KeypadMainLayer;
 class LayerManager;
 class MapManager;
+class ResourceMgr;
 class States;
+class UIManager;
 
 // The hub through which the game's single objects reach each other. It owns none of them: `Game`
 // builds them, sets these fields once at start-up, and keeps them for the whole run.
@@ -45,6 +47,9 @@ class GameWorld {
   GamePlayer* player_manager = nullptr;
   BattleManager* battle_manager = nullptr;
   MapManager* map_manager = nullptr;
+
+  UIManager* older_ui_manager = nullptr;
+  ResourceMgr* g_resource_mgr = nullptr;
 };
 
 }  // namespace qm

@@ -6,13 +6,10 @@
 #include "engine/base/log.h"
 
 namespace qm {
-namespace {
 
-ModelFrame read_frame(const nlohmann::json& row) {
+ModelFrame ModelFrame::read(const nlohmann::json& row) {
   return {row.at(0), {row.at(1), row.at(2), row.at(3), row.at(4)}, {row.at(5), row.at(6)}};
 }
-
-}  // namespace
 
 std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::string& name,
                                                 const std::string& action) try {
@@ -24,7 +21,7 @@ std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::strin
   std::vector<Frame> frames;
   for (const std::size_t number : data->at("action_map").at(action)) {
     if (number < 1 || number > rows.size()) break;
-    const ModelFrame frame = read_frame(rows.at(number - 1));
+    const ModelFrame frame = ModelFrame::read(rows.at(number - 1));
     frames.push_back(
         {assets.texture(fmt::format("models/{}_{}.png", name, frame.sheet)), frame.rect});
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ class Assets;
 
 // One entry of a frame-data file: a rectangle on one of its sheets.
 struct ModelFrame {
+  // From [sheet, x, y, width, height, offset x, offset y]. Throws nlohmann::json::exception.
+  static ModelFrame read(const nlohmann::json& row);
+
   int sheet;  // from 1
   Rect rect;
   Vec2 offset;  // playing ignores it

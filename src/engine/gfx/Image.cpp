@@ -43,6 +43,8 @@ Image::Image(SDL_Surface* surface) : surface_(surface) {
 }
 
 Image Image::load(const std::filesystem::path& path) {
+  // Left to itself the library would set its decoders up on first use, and without a lock.
+  [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   return Image(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
 }
 

@@ -38,6 +38,7 @@ class Texture {
 struct Frame {
   std::shared_ptr<const Texture> texture{};
   Rect rect{};
+  Vec2 offset{};  // by which a sprite shifts it
 
   static Frame whole(std::shared_ptr<const Texture> texture) {
     const Rect rect = texture ? Rect::of(texture->size()) : Rect{};

@@ -29,6 +29,7 @@ void Sprite::draw(const Brush& brush) const {
   if (!frame_.texture) return;
   Brush own = brush;
   own.is_additive = is_additive_;
+  own.transform.offset = brush.transform(frame_.offset);
   if (border_ == Insets{}) return own.draw(frame_, Rect::of(size()));
   draw_slices(own);
 }
