@@ -52,6 +52,7 @@ void Game::fill_hub() {
   world_.layer_manager = &layer_manager_;
   world_.audio_manager = &audio_manager_;
   world_.ui_manager = &ui_manager_;
+  world_.battle_controller = &battle_;
   world_.older_ui_manager = &older_ui_manager_;
   world_.g_resource_mgr = &resource_mgr_;
 
@@ -62,6 +63,8 @@ void Game::fill_hub() {
   keypad_.init();
   world_.player_manager = &player_;
   player_.init();
+  world_.battle_manager = &battle_manager_;
+  battle_manager_.init();
   world_.map_manager = &map_manager_;
   map_manager_.init();
 }

@@ -3,6 +3,7 @@
 #include "app/AppMessages.h"
 #include "app/GameStateManager.h"
 #include "app/ResourceManager.h"
+#include "battle/battle.h"
 #include "core/AudioManager.h"
 #include "core/GameListener.h"
 #include "core/GameManager.h"
@@ -54,6 +55,8 @@ class Game {
   AudioManager audio_manager_{engine_.files, engine_.audio};
   GamePlayer player_{world_};
   GameManager game_manager_{engine_.store};
+  BattleManager battle_manager_;
+  battle battle_{world_};
   KeypadMainLayer keypad_;
   ResourceMgr resource_mgr_{engine_};
   UIManager older_ui_manager_{engine_.assets};

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <utility>
 
+#include "battle/ballgun.h"
+#include "battle/battle.h"
+#include "battle/boss.h"
 #include "engine/base/parse.h"
 #include "progress/MapManager.h"
 #include "ui/GameUIManager.h"
@@ -63,6 +66,8 @@ class Command {
         {"key", {&Command::key, 1, 1}},
         {"show", {&Command::show, 1, 1}},
         {"hide", {&Command::hide, 1, 1}},
+        {"level", {&Command::level, 1, 1}},
+        {"battle", {&Command::battle, 0, 0}},
         {"look", {&Command::look, 0, 0}},
         {"record", {&Command::record, 1, 1}},
         {"store", {&Command::store, 0, 0}},
@@ -103,6 +108,7 @@ class Command {
   void key() { game_.key(number_in<int>(words_[0])); }
   void show() { game_.world().ui_manager->show_window(window_key()); }
   void hide() { game_.world().ui_manager->hide_window(window_key()); }
+  void level() { game_.start_level(level_record().id); }
   void shot() { game_.engine().screenshot().save(rest_); }
 
   template <TouchPhase phase>
@@ -124,6 +130,31 @@ class Command {
                                     {"text", widget.text()},
                                     {"touchable", widget.is_touchable(game_.engine().stage)},
                                     {"box", {box.x, box.y, box.width, box.height}}});
+    }
+  }
+
+  void battle() {
+    const BattleManager& shared = *game_.world().battle_manager;
+    Json& state = answer_["battle"];
+    if (!shared.battle) return;
+    const ballgun& gun = shared.battle->get_gun();
+    state = {{"level", shared.battleId},
+             {"score", shared.score},
+             {"isWin", shared.isWin},
+             {"combo", shared.battle->get_combo()},
+             {"anger", shared.battle->get_anger()},
+             {"canshoot", gun.get_canshoot()},
+             {"ready", gun.is_ready()},
+             {"face", gun.current().getface()},
+             {"type", gun.current().get_type()},
+             {"next", gun.next().getface()},
+             {"offset", shared.battle->getfallyer_cy()},
+             {"topheight", shared.topheight},
+             {"bossLife", shared.boss ? Json(shared.boss->get_life()) : Json()},
+             {"bubbles", Json::array()}};
+    for (const auto& bubble : shared.gethitchlist()) {
+      const auto [x, y] = bubble->get_position();
+      state["bubbles"].push_back({x, y, bubble->getface(), bubble->get_type()});
     }
   }
 

@@ -57,6 +57,13 @@ std::optional<SeenWidget> Harness::find(std::string_view name, int k) {
   return named[k - 1];
 }
 
+void Harness::start_level(int id) {
+  world().battle_controller->game_over();
+  for (const auto& key : windows()) world().ui_manager->hide_window(key);
+  world().battle_manager->battleId = id;
+  world().battle_controller->enter();
+}
+
 void Harness::tap(std::string_view name, int k) {
   const auto widget = find(name, k);
   if (!widget) throw std::runtime_error(fmt::format("no widget {} number {} on screen", name, k));

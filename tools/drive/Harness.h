@@ -37,6 +37,9 @@ class Harness : public Headless {
   // Taps the centre of what find() gives. Throws std::runtime_error when that is nothing.
   void tap(std::string_view name, int k = 1);
 
+  // Ends any battle, hides every window and starts that level, free of charge.
+  void start_level(int id);
+
   // With sharing on: what the game has asked the desktop to open.
   std::vector<std::string> opened;
 
