@@ -60,6 +60,14 @@ std::string GameTest::text(std::string_view name, int k) {
   return widget ? widget->text() : "<none>";
 }
 
+Image GameTest::draw() {
+  Image screen = game->engine().screenshot();
+  const std::filesystem::path folder = Settings::from_environment().text("SHOTS");
+  const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  if (!folder.empty()) screen.save(folder / (test + ".png"));
+  return screen;
+}
+
 int GameTest::heard(std::string_view sound) {
   return static_cast<int>(std::ranges::count(game->sounds(), sound));
 }

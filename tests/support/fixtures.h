@@ -65,6 +65,9 @@ class GameTest : public LogTest {
   std::string text(std::string_view name, int k = 1);
   // How often that sound has been played.
   int heard(std::string_view sound);
+  // Draws the screen. When QUILLMARSH_SHOTS names a folder, the picture is also kept there under
+  // the test's name, to be looked at.
+  Image draw();
 
   std::optional<Harness> game;
 };
