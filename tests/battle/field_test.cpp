@@ -1,0 +1,190 @@
+#include "battle/fallayer.h"
+#include "battle/riseball.h"
+#include "core/LayerManager.h"
+#include "progress/GamePlayer.h"
+#include "support/BattleTest.h"
+
+namespace qm {
+namespace {
+
+class FieldTest : public BattleTest {
+ protected:
+  double bottom() { return shared().get_bottomLine() + offset(); }
+  double descent_in_a_frame() {
+    const double before = offset();
+    game->frames(1);
+    return before - offset();
+  }
+  void wait_for_decision() {
+    frames_until([&] { return shared().isWin != Outcome::playing; });
+  }
+
+  // All that a battle could leave behind: timers, and nodes on either layer.
+  std::array<std::size_t, 3> traces() {
+    return {game->engine().scheduler.entries().size(),
+            world().layer_manager->get_layer_model().children().size(),
+            world().layer_manager->get_layer_ui().children().size() - windows().size()};
+  }
+};
+
+TEST_F(FieldTest, NeitherShotNorPauseWorksUntilGoHasPlayed) {
+  enter({.grid = {"8........"}, .screens = 2});
+  EXPECT_EQ(frames_until([&] { return shared().isbegin; }), 120);
+  game->frames(95);
+  game->tap({360, 600});
+  game->tap("pause");
+  EXPECT_EQ(heard("sounds/shoot.mp3"), 0);
+  EXPECT_EQ(windows(), Strings{"fight"});
+  game->frames(1);
+  EXPECT_TRUE(may_shoot());
+  EXPECT_EQ(logged("FightUI 当前关卡数：1"), 1);
+}
+
+TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
+  enter({.grid = {"8........"}});
+  frames_until([&] { return shared().isbegin; });
+  for (const auto& [height, speed] : {std::pair{1500, 7.0}, {810, 0.3}, {447, 0.1}}) {
+    frames_until([&, height = height] { return bottom() < height; });
+    EXPECT_NEAR(descent_in_a_frame(), speed, 1e-9) << height;
+  }
+  wait_for_decision();
+  EXPECT_NEAR(bottom(), 319.95, 0.051);
+  EXPECT_EQ(shared().isWin, Outcome::lost);
+  EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
+  EXPECT_EQ(descent_in_a_frame(), 0);
+}
+
+TEST_F(FieldTest, NoBubbleOnTheScreenIsHiddenAfterABigDrop) {
+  Rows grid(24, "#########");
+  grid[0] = "8########";
+  grid.resize(38, "....1....");
+  start({.grid = grid, .screens = 4});
+  ASSERT_FALSE(shared().gethitchlist()[1]->is_shown());
+  shoot_at({39, 5});
+  for (int frame = 0; frame < 200; ++frame) {
+    game->frames(1);
+    for (const auto& bubble : shared().gethitchlist()) {
+      const bool is_on_screen = bubble->get_position().y + offset() - kBallRadius < 1280;
+      ASSERT_TRUE(bubble->is_shown() || !is_on_screen) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(rows().size(), 24u);
+}
+
+TEST_F(FieldTest, HittingTheKeyBurstsTheRestAndShowsTheWin) {
+  start({.grid = {"23..8..#5"}});
+  throw_at({1, 5});
+  wait_for_decision();
+  EXPECT_EQ(score(), 500);
+  EXPECT_EQ(heard("sounds/hitkey.mp3"), 1);
+  EXPECT_EQ(pictures("images/win_key.png"), 1);
+  EXPECT_EQ(frames_until([&] { return !shared().battle; }), 108);
+  EXPECT_EQ(windows(), Strings{"win"});
+}
+
+TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
+  Rows grid(10, "#........");
+  grid[0] = "#...8....";
+  start({.grid = grid});
+  frames_until([&] { return bottom() < 320.5; });
+  throw_at({1, 5});
+  game->seconds(4);
+  EXPECT_EQ(shared().isWin, Outcome::lost);
+  EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
+  EXPECT_EQ(logged("你已经死了"), 1);
+  EXPECT_EQ(score(), 0);
+}
+
+TEST_F(FieldTest, ABallInFlightLandsDuringAPauseButNothingRestarts) {
+  start({.grid = {"8.11....."}});
+  throw_at({1, 5});
+  game->tap("pause");
+  game->seconds(2);
+  EXPECT_EQ(rows(), Rows{"8........"});
+  EXPECT_FALSE(may_shoot());
+  EXPECT_EQ(descent_in_a_frame(), 0);
+  game->tap("backItem");
+  EXPECT_TRUE(may_shoot());
+}
+
+TEST_F(FieldTest, ResumingInMidTurnAllowsNoSecondBall) {
+  start({.grid = {"8........"}});
+  game->tap({700, 150});  // a long way round
+  game->seconds(0.5);
+  game->tap("pause");
+  game->tap("backItem");
+  EXPECT_TRUE(gun().is_ready());
+  EXPECT_FALSE(gun().get_canshoot());
+}
+
+TEST_F(FieldTest, AWinDuringAPauseHidesThePauseWindow) {
+  start({.grid = {"....8...."}});
+  throw_at({1, 5});
+  game->tap("pause");
+  wait_for_decision();
+  EXPECT_EQ(windows(), Strings{"fight"});
+}
+
+TEST_F(FieldTest, ATeardownAtAnyMomentLeavesNothingAndPaysWhatWasOnItsWay) {
+  const Field field{.grid = {"B11......", "..2$22222", "....33333"}, .boss_life = 1};
+  enter(field);
+  controller().game_over();
+  const auto idle = traces();
+
+  // Through the fly-in, the banner, a burst with all that follows, a wave and the win.
+  for (int frames = 0; frames < 700; frames += frames < 380 ? 31 : 7) {
+    const auto gold = world().player_manager->get_gold();
+    game->start_level(1);
+    bool gold_has_left = false;
+    for (int i = 0; i < frames && shared().battle; ++i) {
+      if (may_shoot() && bottom() < 815) {
+        throw_at(controller().turn() == 0 ? Cell{2, 1} : Cell{1, 1});
+        if (controller().turn() == 2) controller().showWave();
+      }
+      game->frames(1);
+      gold_has_left |= score() > 0;
+    }
+    controller().game_over();
+    const int battle_gold = shared().inBattleGold;
+    if (windows().empty()) {
+      EXPECT_EQ(traces(), idle) << frames;
+    }
+    game->seconds(2);
+    EXPECT_EQ(world().player_manager->get_gold(), gold + gold_has_left) << frames;
+    EXPECT_EQ(shared().inBattleGold, battle_gold);
+  }
+  EXPECT_GT(logged("你已经赢了"), 1);
+}
+
+TEST_F(FieldTest, RisingBubblesLeaveTheirListAtTheTopOrWhenTapped) {
+  launch();
+  riseball::List list;
+  for (const double x : {-200, 200}) {
+    const auto& bubble = list.emplace_back(std::make_shared<riseball>(world()));
+    bubble->set_parent(world().layer_manager->get_layer_effect());
+    bubble->set_position({x, 0});
+    bubble->setlist(list);
+    bubble->go_move();
+  }
+  EXPECT_FALSE(list[0]->check_hit({160, 691}));
+  EXPECT_TRUE(list[0]->check_hit({160, 690}));
+  game->seconds(0.3);
+  EXPECT_EQ(list.size(), 1u);
+  frames_until([&] { return list.empty(); });
+  EXPECT_EQ(logged("riseball remove"), 1);
+}
+
+TEST_F(FieldTest, AFallingShotDropsThroughEverythingAndFades) {
+  start({.grid = {"8...2...."}});
+  const auto shot = std::make_shared<moveball>(world());
+  shot->setface(BallFace{2});
+  shot->set_parent(controller().get_fallayer().get_layer());
+  shot->set_position(cell_centre(1, 5, shared().topheight));
+  shot->set_fallspeed(1);
+  shot->go_move();
+  EXPECT_EQ(frames_until([&] { return shot->is_removed(); }), 51);
+  EXPECT_EQ(rows(), Rows{"8...2...."});
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,183 @@
+#include "battle/fallayer.h"
+#include "core/LayerManager.h"
+#include "progress/GamePlayer.h"
+#include "screens/FightUI.h"
+#include "support/BattleTest.h"
+#include "ui/GameUIManager.h"
+
+namespace qm {
+namespace {
+
+class ToolTest : public BattleTest {
+ protected:
+  GamePlayer& player() { return *world().player_manager; }
+  ItemId loaded() { return gun().current().get_type(); }
+  FightUI& display() { return *world().ui_manager->find_window<FightUI>("fight"); }
+};
+
+TEST_F(ToolTest, ABombTakesAllWithinItsRadiusButTheKey) {
+  const Rows grid{"2222#8222", "333#$2333"};
+  const std::vector<std::tuple<int, Rows, int>> cases{
+      {1, {"2222#8222", "33..$2333"}, 300},  // the bomb counts too
+      {2, {"22...8222", "3....2333"}, 800},
+  };
+  for (const auto& [level, left, points] : cases) {
+    options.stored = {{"itemLevel1", std::int64_t{level}}};
+    start({.grid = grid});
+    load(ItemId::bomb);
+    shoot_at({3, 4});
+    EXPECT_EQ(rows(), left);
+    EXPECT_EQ(score(), points);
+    EXPECT_EQ(controller().get_combo(), 0);
+  }
+  options.stored = {{"itemLevel1", std::int64_t{6}}};
+  start({.grid = grid});
+  load(ItemId::bomb);
+  shoot_at({3, 4});
+  EXPECT_EQ(rows().front(), ".....8..2");
+}
+
+TEST_F(ToolTest, ABlastShakesTheBattleAndLeavesItWhereItWas) {
+  start({.grid = {"8...2...."}});
+  load(ItemId::bomb);
+  throw_at({1, 5});
+  frames_until([&] { return heard("sounds/bigbomb.mp3") == 1; });
+  std::vector<double> swings;
+  for (int i = 0; i < 62; ++i) {
+    game->frames(1);
+    swings.push_back(world().layer_manager->get_layer_model().position().x);
+  }
+  EXPECT_THAT(std::span(swings).first(8), testing::ElementsAre(3, 6, 3, 0, -3, -6, -3, 0));
+  EXPECT_THAT(std::span(swings).last(2), testing::ElementsAre(-3, 0));
+}
+
+TEST_F(ToolTest, AToolIsSpentByItsShotAndTheQueueLosesNothing) {
+  start({.grid = {"8........"}, .queue = {1, 2, 3}});
+  game->tap("tool2");  // the player has none
+  EXPECT_EQ(loaded(), ItemId::none);
+  load(ItemId::iron);
+  load(ItemId::ice);
+  game->tap({130, 180});  // a tool is not swapped
+  EXPECT_FALSE(store().get_bool("itemed"));
+  shoot_at({1, 5});
+  EXPECT_EQ(player().getItemcountbyId(ItemId::iron), 1);
+  EXPECT_EQ(player().getItemcountbyId(ItemId::ice), 0);
+  EXPECT_TRUE(store().get_bool("itemed"));
+  EXPECT_EQ(gun().current().getface(), BallFace{1});
+  EXPECT_EQ(gun().next().getface(), BallFace{2});
+}
+
+TEST_F(ToolTest, IceFreezesTheFieldForItsSecondsAndAPauseKeepsThem) {
+  start({.grid = {"8...2...."}});
+  load(ItemId::ice);
+  throw_at({1, 5});
+  frames_until([&] { return controller().get_fallayer().is_frozen(); });
+  EXPECT_EQ(rows(), Rows{"8...2...."});
+  EXPECT_EQ(pictures("images/freeze.png"), 2);
+  const double before = offset();
+  game->seconds(1);
+  EXPECT_NEAR(offset(), before + 7.8, 1e-6);  // the landing's push-back alone
+
+  controller().pause(true);
+  game->seconds(30);
+  controller().pause(false);
+  controller().set_freeze();
+  EXPECT_EQ(frames_until([&] { return !controller().get_fallayer().is_frozen(); }), (3 + 4) * 60);
+  EXPECT_EQ(pictures("images/freeze.png"), 0);
+}
+
+TEST_F(ToolTest, AnIceBallThatCollectsGoldDropsWhatHungFromIt) {
+  start({.grid = {"8...$....", "...2....."}});
+  load(ItemId::ice);
+  shoot_at({1, 6});
+  EXPECT_EQ(rows(), Rows{"8........"});
+}
+
+TEST_F(ToolTest, AColourBallJoinsEveryNeighbourButStonesAndTheKey) {
+  start({.grid = {"8.44#....",  //
+                  "...4#....",  //
+                  "...5.#..."}});
+  load(ItemId::colour);
+  shoot_at({3, 5});
+  EXPECT_EQ(rows(), (Rows{"8...#....", "....#....", ".....#..."}));
+  EXPECT_EQ(score(), 800);
+}
+
+TEST_F(ToolTest, AnIronBallSmashesOnForItsTravel) {
+  Rows grid(7, "....#....");
+  grid[0] = "8...#....";
+  start({.grid = grid});
+  load(ItemId::iron);
+  game->tap({360, 600});
+  frames_until([&] { return may_shoot(); });
+  EXPECT_EQ(rows().size(), 4u);
+  EXPECT_EQ(score(), 300);
+}
+
+TEST_F(ToolTest, TheWaveActsAtOnceAndTheDisplayFollowsWithinHalfASecond) {
+  options.stored = {{"itemCount4", std::int64_t{3}}, {"itemLevel4", std::int64_t{6}}};
+  start({.grid = {"8........"}});
+  controller().set_freeze();
+  const double before = offset();
+  game->tap("tool4");
+  EXPECT_EQ(heard("sounds/wave.mp3"), 1);
+  game->seconds(0.5);
+  EXPECT_EQ(text("itemNum4"), "2");
+  game->seconds(2);
+  EXPECT_NEAR(offset(), before + 851.5, 1e-6);
+}
+
+TEST_F(ToolTest, TenFallenBubblesLoadTheAngerBombWhoseBlastEmptiesTheMeter) {
+  start({.grid = {"811......", "..2222222", "....3333."}});
+  shoot_at({2, 1});
+  frames_until([&] { return loaded() == ItemId::anger_bomb; });
+  EXPECT_EQ(pictures("images/lable0.png"), 1);
+  EXPECT_EQ(pictures("uiimages/fightUI/anger7.png"), 1);
+  EXPECT_EQ(pictures("models/angerfireff_1.png"), 1);
+  load(ItemId::iron);
+  EXPECT_EQ(loaded(), ItemId::anger_bomb);
+  EXPECT_EQ(heard("sounds/anger.wav"), 11);
+
+  shoot_at({1, 5});
+  EXPECT_EQ(controller().get_anger(), 0);
+  EXPECT_EQ(pictures("uiimages/fightUI/anger1.png") + pictures("models/angerfireff_1.png"), 0);
+  EXPECT_FALSE(store().get_bool("itemed"));
+}
+
+TEST_F(ToolTest, TheAngerBombTakesThePlaceOfAWaitingTool) {
+  start({.grid = {"8........"}});
+  throw_at({1, 5});
+  game->tap("tool1");
+  for (int i = 0; i < AngerMeter::kFull; ++i) controller().add_anger(1);
+  game->tap("tool1");
+  game->seconds(2);
+  EXPECT_EQ(loaded(), ItemId::anger_bomb);
+}
+
+TEST_F(ToolTest, BuyingInBattleTakesThePriceOrSaysThatGoldIsShort) {
+  start({.grid = {"8........"}});
+  display().index = ItemId::iron;
+  display().goBuy();
+  EXPECT_EQ(player().get_gold(), 0);
+  EXPECT_EQ(loaded(), ItemId::iron);
+  display().goBuy();
+  EXPECT_EQ(player().getItemcountbyId(ItemId::iron), 1);
+  EXPECT_EQ(text("notice"), "金币不足");
+  game->tap("ok");
+  EXPECT_FALSE(shows("notice"));
+}
+
+TEST_F(ToolTest, TheHintArrowsGoOnceAToolHasBeenShot) {
+  start({.grid = {"8........"}});
+  EXPECT_FALSE(shows("arrow"));
+  display().showArrow();
+  load(ItemId::ice);
+  game->seconds(1);
+  EXPECT_TRUE(shows("arrow"));
+  shoot_at({1, 5});
+  game->seconds(0.5);
+  EXPECT_FALSE(shows("arrow"));
+}
+
+}  // namespace
+}  // namespace qm
