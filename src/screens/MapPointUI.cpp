@@ -1,0 +1,68 @@
+#include "screens/MapPointUI.h"
+
+#include "core/KeypadMainLayer.h"
+#include "progress/MapManager.h"
+#include "screens/chapter_names.h"
+
+namespace qm {
+namespace {
+
+constexpr int kFirstRewardSlot = 7;
+constexpr int kSlots = 9;
+
+std::string slot_name(int slot) { return fmt::format("po_{}", slot); }
+
+}  // namespace
+
+MapPointUI::MapPointUI(GameWorld& world) : LayoutWindow(world, "CUI/quillmarsh/MapPointUI.json") {
+  on_click("backBtn", [this] { closeCall(); });
+}
+
+void MapPointUI::show() {
+  LayoutWindow::show();
+  set_point(std::max(levels().get_mapoint(), 1));
+  info.on_show();
+}
+
+void MapPointUI::onhide() {
+  LayoutWindow::onhide();
+  info.on_hide();
+  for (const auto& button : pointlist) button->on_remove();
+  pointlist.clear();
+}
+
+void MapPointUI::set_point(int chapter) {
+  pointlist.clear();
+  shield_->set_visible(false);
+  for (int slot = 1; slot <= kSlots; ++slot) find(slot_name(slot))->set_visible(true);
+
+  set_label(*view, "levelabel", chapter);
+  set_label(*view, "chapterName", kChapterNames.at(chapter - 1).chinese);
+  set_label(*view, "chapterEnglish", kChapterNames.at(chapter - 1).english);
+
+  int main_slot = 1;
+  int reward_slot = kFirstRewardSlot;
+  for (const int id : levels().get_mapPoint().at(chapter - 1).point) {
+    add_button(id, is_reward_level(id) ? reward_slot++ : main_slot++);
+  }
+  find("rewardHeading")->set_visible(reward_slot > kFirstRewardSlot);
+}
+
+void MapPointUI::add_button(int id, int slot) {
+  const auto place = find(slot_name(slot));
+  place->set_visible(false);
+  small_mappoint& button = *pointlist.emplace_back(
+      std::make_shared<small_mappoint>(world_, [this] { shut_out_input(); }));
+  button.set_position(place->position());
+  button.set_parent(*view);
+  if (!is_reward_level(id)) return button.set_data(id);
+  button.set_index(id);
+  button.set_hpointopen();
+}
+
+void MapPointUI::shut_out_input() {
+  shield_->set_visible(true);
+  world_.game_KeypadMainLayer->setBackClickFun([] {});
+}
+
+}  // namespace qm
