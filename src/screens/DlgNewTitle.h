@@ -4,8 +4,8 @@
 
 namespace qm {
 
-// The new-title popup, "newtitle". Every show pays the title's gold, so it is shown only for a title
-// that is not held yet.
+// The new-title popup, "newtitle". Every show pays the title's gold, so it is shown only for a
+// title that is not held yet.
 class DlgNewTitle : public LayoutWindow {
  public:
   explicit DlgNewTitle(GameWorld& world);

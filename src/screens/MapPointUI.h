@@ -5,7 +5,8 @@
 
 namespace qm {
 
-// The chapter screen, "mappoint": the levels of the chapter chosen on the map, which stays under it.
+// The chapter screen, "mappoint": the levels of the chapter chosen on the map, which stays under
+// it.
 class MapPointUI : public LayoutWindow {
  public:
   explicit MapPointUI(GameWorld& world);

@@ -41,8 +41,8 @@ class small_mappoint : public LayoutPiece, public std::enable_shared_from_this<s
   std::shared_ptr<Label> pointTxt = find<Label>("pointTxt");
   std::shared_ptr<Node> hpointTxt = find("hpointTxt");
   std::shared_ptr<Node> bof = find("bof");  // the flying heart
-  GUIbutton openBtn = on_click("open", [this] { later(&small_mappoint::AllCall)(); });
-  GUIbutton lockBtn = on_click("lock", [this] { later(&small_mappoint::BuyCall)(); });
+  GUIbutton openBtn = on_click("open", [this] { later (&small_mappoint::AllCall)(); });
+  GUIbutton lockBtn = on_click("lock", [this] { later (&small_mappoint::BuyCall)(); });
 };
 
 }  // namespace qm

@@ -1,0 +1,165 @@
+#include "battle/battle.h"
+#include "screens/ScreensTest.h"
+
+namespace qm {
+namespace {
+
+class LevelEndTest : public ScreensTest {
+ protected:
+  int stars_shown() { return shows("starArr_1") + shows("starArr_2") + shows("starArr_3"); }
+
+  // Shows a window over that level's battle, once it is under way.
+  void interrupt(int id, WindowKey window) {
+    world().ui_manager->hide_window("map");
+    world().battle_manager->battleId = id;
+    world().battle_controller->enter();
+    game->seconds(10);
+    world().ui_manager->show_window(window);
+  }
+};
+
+TEST_F(LevelEndTest, FirstWinPaysOnceAndOnlyABetterScoreIsKept) {
+  saved_progress(6);
+  saved("bubblelife", 2);
+  launch_to_map();
+  win(7, 30000);
+  EXPECT_EQ(text("levelabel"), "7");
+  EXPECT_EQ(stars_shown(), 1);
+  game->seconds(0.5);
+  EXPECT_EQ(stars_shown(), 2);
+  EXPECT_TRUE(shows("BG7"));
+  EXPECT_EQ(heard("sounds/win.mp3"), 1);
+  tap("chooseItem");
+
+  win(7, 10000);
+  game->seconds(2);
+  EXPECT_EQ(stars_shown(), 1);
+  EXPECT_FALSE(shows("BG7"));
+  EXPECT_EQ(text("scorelabel"), "10000");
+  EXPECT_EQ(text("mostscorelabel"), "30000");
+  EXPECT_EQ(store().get_text("tower7"), "30000:2");
+  EXPECT_EQ(player().get_towermax(), 7);
+  EXPECT_EQ(player().getItemcountbyId(ItemId::ice), 1);
+  EXPECT_EQ(player().getLife(), 3);
+}
+
+TEST_F(LevelEndTest, StarsOfAWinLeftEarlyDoNotShowOnTheNext) {
+  launch_to_map();
+  win(1, 20000);
+  tap("chooseItem");
+  win(2, 9999);
+  game->seconds(2);
+  EXPECT_EQ(stars_shown(), 0);
+  EXPECT_EQ(store().get_text("tower2"), "9999:0");
+  EXPECT_EQ(player().get_towermax(), 1);
+}
+
+TEST_F(LevelEndTest, RewardLevelHasNoNumberAndNoNext) {
+  launch_to_map();
+  win(10002, 50000);
+  EXPECT_TRUE(shows("levellabel1") && !shows("levelabel") && !shows("nextItem"));
+  EXPECT_EQ(player().get_towermax(), 0);
+  tap("restartItem");
+  EXPECT_EQ(playing(), 10002);
+}
+
+TEST_F(LevelEndTest, NextGoesThroughTheGiftOrTheDialogAndStopsAtTheLastLevel) {
+  saved_progress(66, 0);
+  for (const auto& [id, dialog, next] :
+       {std::tuple{2, "newergift", 3}, {4, "buytools2", 5}, {66, "buytools2", 66}}) {
+    launch_to_map();
+    const int stamina = player().getLife();
+    win(id, 500);
+    tap("nextItem");
+    EXPECT_EQ(windows(), (Strings{"win", dialog}));
+    tap("Button_Ok");
+    EXPECT_EQ(windows(), Strings{"fight"});
+    EXPECT_EQ(playing(), next);
+    EXPECT_EQ(player().getLife(), stamina - 1);
+  }
+}
+
+TEST_F(LevelEndTest, PlayingOnWithoutStaminaLeadsToTheRefill) {
+  saved_progress(5);
+  saved("bubblelife", 0);
+  launch_to_map();
+  for (const auto& [window, button] : {std::pair{"win", "nextItem"},
+                                       {"win", "restartItem"},
+                                       {"lost", "restartItem"},
+                                       {"pause", "chongwanItem"}}) {
+    window == std::string("win") ? win(5, 500) : interrupt(5, window);
+    tap(button);
+    EXPECT_EQ(windows(), (Strings{"map", "tili"})) << window;
+    EXPECT_EQ(playing(), 0);
+    tap("backItem");
+  }
+}
+
+TEST_F(LevelEndTest, ReplayCostsAPointAndTheMapNothing) {
+  for (const auto& [window, replay] :
+       {std::pair{"lost", "restartItem"}, {"pause", "chongwanItem"}}) {
+    saved("bubblelife", 1);
+    launch_to_map();
+    interrupt(12, window);
+    tap(replay);
+    EXPECT_EQ(windows(), Strings{"fight"});
+    EXPECT_EQ(playing(), 12);
+    world().ui_manager->show_window(window);
+    tap("chooseItem");
+    EXPECT_EQ(windows(), Strings{"map"});
+    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(player().getLife(), 0);
+  }
+}
+
+TEST_F(LevelEndTest, PauseHoldsTheFieldUntilItIsLeft) {
+  launch_to_map();
+  interrupt(12, "pause");
+  EXPECT_EQ(text("levelLabel"), "12");
+  const auto offset = [&] { return world().battle_controller->getfallyer_cy(); };
+  const double before = offset();
+  game->seconds(2);
+  EXPECT_EQ(offset(), before);
+  tap_and_wait("backItem");
+  EXPECT_LT(offset(), before);
+}
+
+TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
+  launch_to_map();
+  interrupt(1, "pause");
+  tap("musicItem");
+  tap("EffmusicItem");
+  EXPECT_FALSE(game->engine().audio.is_music_playing());
+
+  launch_to_map();
+  world().ui_manager->show_window("set");
+  EXPECT_TRUE(shows("musicCloseMark") && shows("EffmusicCloseMark"));
+  EXPECT_EQ(game->sounds(), Strings{});
+  tap("musicItem");
+  tap("EffmusicItem");
+  EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark"));
+  EXPECT_EQ(game->sounds(), (Strings{"sounds/game_music.mp3", "sounds/shoot.mp3"}));
+}
+
+TEST_F(LevelEndTest, SharingPaysOnceADayAndOnlyWhereItIsOn) {
+  launch_to_map();
+  win(1, 500);
+  EXPECT_FALSE(shows("shareItem") || shows("Label_share"));
+
+  options.settings.values["SHARING"] = "1";
+  launch_to_map();
+  win(1, 500);
+  tap("shareItem");
+  tap("shareItem");
+  EXPECT_EQ(player().get_gold(), 20);
+  EXPECT_THAT(game->opened, testing::SizeIs(2));
+  game->move_clock(kDay);
+  tap("shareItem");
+  game->engine().bridge.reset();
+  game->move_clock(kDay);
+  tap("shareItem");
+  EXPECT_EQ(player().get_gold(), 40);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,162 @@
+#include "screens/ScreensTest.h"
+
+namespace qm {
+namespace {
+
+class LevelStartTest : public ScreensTest {
+ protected:
+  void open_chapter() {
+    launch_to_map();
+    tap("map_btn");
+  }
+};
+
+TEST_F(LevelStartTest, OpensTheLevelsWonTheNextOneAndEveryRewardLevel) {
+  struct Case {
+    int best, stars, open, locked, rewards;
+  };
+  for (const Case& c :
+       {Case{0, 0, 4, 2, 3}, {1, 1, 5, 1, 3}, {5, 2, 6, 3, 3}, {5, 0, 5, 4, 3}, {66, 3, 3, 0, 0}}) {
+    SCOPED_TRACE(c.best);
+    saved_progress(c.best, c.stars);
+    open_chapter();
+    EXPECT_EQ(count("open"), c.open);
+    EXPECT_EQ(count("lock"), c.locked);
+    EXPECT_EQ(count("hpointTxt"), c.rewards);
+  }
+}
+
+TEST_F(LevelStartTest, LockedLevelStartsOnlyWithAStoredScore) {
+  saved_record(3, "500:0");
+  open_chapter();
+  tap_and_wait("lock", 1);
+  EXPECT_EQ(player().getLife(), 5);
+  tap_and_wait("lock", 2);
+  EXPECT_EQ(playing(), 3);
+}
+
+TEST_F(LevelStartTest, GiftIsOfferedUntilTakenButNeverBeforeLevelThree) {
+  saved_progress(2);
+  open_chapter();
+  tap("open", 2);
+  tap_and_wait("Button_Close");
+  EXPECT_EQ(playing(), 2);
+  EXPECT_EQ(tools_owned(), 1);
+  EXPECT_TRUE(store().get_bool("newgift"));
+
+  open_chapter();
+  tap("open", 2);
+  tap_and_wait("Button_Ok");
+  EXPECT_EQ(playing(), 2);
+  EXPECT_EQ(tools_owned(), 2);
+
+  for (const int id : {2, 3}) {
+    open_chapter();
+    tap_and_wait("open", id);
+    EXPECT_EQ(playing(), id);
+  }
+}
+
+TEST_F(LevelStartTest, NothingIsTakenWhileTheHeartFlies) {
+  saved_progress(2);
+  saved("isget2", 1);
+  open_chapter();
+  tap("open", 3);
+  game->frames(35);
+  for (int k = 1; k <= count("open"); ++k) tap("open", k);
+  tap("tilitItem");
+  tap("backBtn");
+  game->key(kBackKey);
+  EXPECT_EQ(windows(), (Strings{"map", "mappoint"}));
+  game->frames(1);
+  EXPECT_EQ(windows(), Strings{"fight"});
+  EXPECT_EQ(playing(), 3);
+  EXPECT_EQ(player().getLife(), 4);
+}
+
+TEST_F(LevelStartTest, WithoutStaminaTheRefillOpensOverTheMap) {
+  saved_progress(4);
+  saved("bubblelife", 0);
+  open_chapter();
+  tap("open", 2);
+  tap_and_wait("Button_Ok");
+  EXPECT_EQ(windows(), (Strings{"map", "tili"}));
+  EXPECT_EQ(store().get_integer("isfristhand"), 1);
+}
+
+TEST_F(LevelStartTest, SwipingToTheGuidesLastPageBringsUpItsStartButton) {
+  saved("isget1", 1);
+  open_chapter();
+  tap_and_wait("open");
+  EXPECT_EQ(windows(), Strings{"new"});
+  swipe(-200);
+  EXPECT_TRUE(shows("nextItem2_2") && !shows("homeItem2_1") && !shows("homeItem2_2"));
+  swipe(-200);
+  EXPECT_FALSE(shows("nextItem2_2"));
+  tap("homeItem2_1");
+  EXPECT_EQ(playing(), 1);
+
+  open_chapter();
+  tap_and_wait("open");
+  EXPECT_EQ(windows(), Strings{"fight"}) << "the guide comes only once";
+}
+
+TEST_F(LevelStartTest, DialogDescribesItsLevelAndEveryCloseGivesATool) {
+  saved_progress(8, 2);
+  open_chapter();
+  struct Case {
+    int button;
+    std::string score, goal, heading;
+    bool has_stars;
+  };
+  for (const Case& c : {Case{2, "20000", "射穿钥匙泡泡", "Image_gift", true},
+                        {6, "0", "打倒Boss", "Image_gift", false},
+                        {7, "0", "射穿钥匙泡泡", "Image_guanka", false}}) {
+    tap("open", c.button);
+    EXPECT_EQ(text("Level_Score"), c.score);
+    EXPECT_EQ(text("Label_Target"), c.goal);
+    EXPECT_EQ(is_selected("star_2"), c.has_stars);
+    EXPECT_FALSE(is_selected("star_3"));
+    const Node& view = *world().ui_manager->find_window("buytools2")->view;
+    for (const char* heading : {"Image_gift", "Image_guanka"}) {
+      EXPECT_EQ(view.find(heading)->is_visible(), heading == c.heading);
+    }
+    tap_and_wait("Button_Close");
+  }
+  EXPECT_EQ(tools_owned(), 1 + 3);
+  EXPECT_EQ(player().getLife(), 5);
+  tap("open", 7);
+  tap_and_wait("Button_Ok");
+  EXPECT_EQ(playing(), 10004);
+}
+
+TEST_F(LevelStartTest, OffersSellPairsUntilTheGoldRunsOut) {
+  saved_progress(4);
+  saved("bubblegold", 1200);
+  open_chapter();
+  tap("open", 2);
+  for (const auto& [name, tool] : {std::pair{"Iceball", ItemId::ice},
+                                   {"Colorball", ItemId::colour},
+                                   {"Waveball", ItemId::wave}}) {
+    tap(name);
+    EXPECT_EQ(text(name + std::string("_num")), "2");
+    EXPECT_EQ(player().getItemcountbyId(tool), 2);
+  }
+  EXPECT_EQ(player().get_gold(), 0);
+  player().set_gold(399);
+  tap("Iceball");
+  EXPECT_EQ(windows(), (Strings{"map", "mappoint"}));
+  EXPECT_EQ(player().get_gold(), 399);
+}
+
+TEST_F(LevelStartTest, TooLittleGoldAfterAWinLeavesNoWinScreenBehind) {
+  saved_progress(4);
+  launch_to_map();
+  win(5, 20000);
+  tap("nextItem");
+  tap("Iceball");
+  EXPECT_EQ(windows(), Strings{"map"});
+}
+
+}  // namespace
+}  // namespace qm

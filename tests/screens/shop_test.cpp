@@ -1,0 +1,70 @@
+#include "screens/ScreensTest.h"
+
+namespace qm {
+namespace {
+
+class ShopTest : public ScreensTest {
+ protected:
+  void open_shop(int gold) {
+    saved("bubblegold", gold);
+    launch_to_map();
+    tap("toolsItem");
+  }
+};
+
+TEST_F(ShopTest, EachRowSellsItsToolUntilTheGoldRunsOut) {
+  open_shop(1000);
+  for (int row = 0; const ItemId tool :
+                    {ItemId::bomb, ItemId::ice, ItemId::iron, ItemId::wave, ItemId::colour}) {
+    const auto owned = player().getItemcountbyId(tool) + 1;
+    tap_and_wait("buyItem", ++row);
+    EXPECT_EQ(player().getItemcountbyId(tool), owned);
+    EXPECT_EQ(text("countTxt", row), std::to_string(owned));
+  }
+  EXPECT_EQ(text("goldlabel"), "0");
+  player().set_gold(199);
+  tap("buyItem");
+  EXPECT_EQ(windows(), Strings{"map"});
+  EXPECT_EQ(player().get_gold(), 199);
+}
+
+TEST_F(ShopTest, UpgradesEndAtLevelSixAndTheColourBallHasNone) {
+  open_shop(349);
+  EXPECT_EQ(text("labelBox"), "消除2层泡泡");
+  EXPECT_EQ(text("labelBox2"), "消除2-3层泡泡");
+  for (int i = 0; i < 4; ++i) tap("intensifyItem");
+  EXPECT_EQ(text("labelBox"), "消除4层泡泡");
+  EXPECT_EQ(count("labelBox2"), 3);
+  tap("intensifyItem");
+  EXPECT_EQ(text("labelBox"), "LV:MAX");
+  EXPECT_EQ(text("labelBox2"), "道具已到满级");
+  EXPECT_EQ(text("goldfont1"), "0");
+
+  for (const int row : {1, 5, 3}) tap("intensifyItem", row);
+  EXPECT_EQ(player().getItemlevel().values, (std::array{6, 1, 1, 1, 2, 1}));
+  tap("intensifyItem", 2);
+  EXPECT_EQ(windows(), Strings{"map"});
+  EXPECT_EQ(player().get_gold(), 49);
+}
+
+TEST_F(ShopTest, EveryWayOutOfTheRefillClosesTheShopToo) {
+  struct Case {
+    const char* button;
+    int gold, stamina, gold_after, stamina_after;
+  };
+  for (const Case& c : {Case{"OKItem", 220, 0, 0, 5},
+                        {"OKItem", 219, 1, 219, 1},
+                        {"OKItem", 300, 5, 80, 5},
+                        {"backItem", 300, 2, 300, 2}}) {
+    saved("bubblelife", c.stamina);
+    open_shop(c.gold);
+    tap("tilitItem");
+    tap(c.button);
+    EXPECT_EQ(windows(), Strings{"map"});
+    EXPECT_EQ(player().get_gold(), c.gold_after);
+    EXPECT_EQ(player().getLife(), c.stamina_after);
+  }
+}
+
+}  // namespace
+}  // namespace qm
