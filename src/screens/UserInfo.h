@@ -15,6 +15,9 @@ class UserInfo : public LayoutPiece {
   explicit UserInfo(GameWorld& world);
   UserInfo(GameWorld& world, Node& parent, Vec2 position = kUsualPlace);
 
+  // The bar is no window of its own: its key gives one that shows nothing.
+  static std::unique_ptr<Dlgbase> create(GameWorld& world) { return Dlgbase::create(world); }
+
   void on_show();
   void on_hide() { timer_.stop(); }
   void Update();

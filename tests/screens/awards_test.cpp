@@ -1,5 +1,5 @@
+#include "ScreensTest.h"
 #include "screens/AwardsDaily.h"
-#include "screens/ScreensTest.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,5 @@
+#include "ScreensTest.h"
 #include "battle/battle.h"
-#include "screens/ScreensTest.h"
 
 namespace qm {
 namespace {

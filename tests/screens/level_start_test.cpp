@@ -1,4 +1,4 @@
-#include "screens/ScreensTest.h"
+#include "ScreensTest.h"
 
 namespace qm {
 namespace {

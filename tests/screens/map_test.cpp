@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "ScreensTest.h"
 #include "screens/MapUI.h"
-#include "screens/ScreensTest.h"
 
 namespace qm {
 namespace {
