@@ -117,10 +117,7 @@ TEST_F(LevelStartTest, DialogDescribesItsLevelAndEveryCloseGivesATool) {
     EXPECT_EQ(text("Label_Target"), c.goal);
     EXPECT_EQ(is_selected("star_2"), c.has_stars);
     EXPECT_FALSE(is_selected("star_3"));
-    const Node& view = *world().ui_manager->find_window("buytools2")->view;
-    for (const char* heading : {"Image_gift", "Image_guanka"}) {
-      EXPECT_EQ(view.find(heading)->is_visible(), heading == c.heading);
-    }
+    EXPECT_TRUE(shows(c.heading) && shows("Image_gift") != shows("Image_guanka"));
     tap_and_wait("Button_Close");
   }
   EXPECT_EQ(tools_owned(), 1 + 3);

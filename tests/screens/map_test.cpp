@@ -125,8 +125,7 @@ TEST_F(MapTest, TakesRecordsFromAGoodReplyAndSkipsBadEntries) {
 TEST_F(MapTest, HelpKeepsItsPageAndLightsItsMark) {
   launch_to_map();
   const auto lit = [&] {
-    const auto view = world().ui_manager->find_window("help")->view;
-    const auto& marks = view->find("checkGroupPanel")->children();
+    const auto marks = game->find("checkGroupPanel")->node->children();
     return std::ranges::find_if(
                marks,
                [](const auto& mark) { return dynamic_cast<CheckBox&>(*mark).is_selected(); }) -

@@ -10,7 +10,7 @@ bool lies_under(const Node* node, const Node& root) {
   return node;
 }
 
-class EveryWindowTest : public ScreensTest {};
+using EveryWindowTest = ScreensTest;
 
 // A missing picture or widget is an error in the log, so this also finds those.
 TEST_F(EveryWindowTest, KeepsAllTouchesAndHasButtonsLargeEnough) {
