@@ -18,7 +18,11 @@ void GameLost::show() {
   world_.audio_manager->playEffect("sounds/lost.mp3");
 }
 
-void GameLost::RestartFun() { replay_battle(world_, "lost"); }
+void GameLost::RestartFun() {
+  if (!leave_if_exhausted(world_, "lost")) RestartCallFunc();
+}
+
+void GameLost::RestartCallFunc() { replay_battle(world_, "lost"); }
 
 void GameLost::choosefun() { leave_battle(world_, "lost"); }
 

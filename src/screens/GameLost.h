@@ -11,6 +11,7 @@ class GameLost : public LayoutWindow {
 
   void show() override;
   void RestartFun();
+  void RestartCallFunc();
   void choosefun();
 };
 

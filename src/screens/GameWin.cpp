@@ -9,6 +9,7 @@
 #include "screens/DlgNew.h"
 #include "screens/DlgNewergift.h"
 #include "screens/LevelStart2.h"
+#include "screens/battle_exits.h"
 
 namespace qm {
 namespace {
@@ -108,13 +109,6 @@ void GameWin::light_star(int number) {
   emitters_[number - 1] = view->add_child(sparks, 10);
 }
 
-bool GameWin::may_play() {
-  if (player().getLife() > 0) return true;
-  ChooseFun();
-  ui().show_window("tili");
-  return false;
-}
-
 void GameWin::play(int id) {
   ui().hide_window("win");
   player().uselife();
@@ -122,7 +116,7 @@ void GameWin::play(int id) {
 }
 
 void GameWin::nextfun() {
-  if (!may_play()) return;
+  if (leave_if_exhausted(world_, "win")) return;
   DlgNewergift::offer_before(world_, next_level(), [this] {
     LevelStart2::open_before(world_, next_level(), [this] { nextCallFunc(); });
   });
@@ -131,7 +125,7 @@ void GameWin::nextfun() {
 void GameWin::nextCallFunc() { play(next_level()); }
 
 void GameWin::RestartFun() {
-  if (may_play()) play(level());
+  if (!leave_if_exhausted(world_, "win")) play(level());
 }
 
 void GameWin::XuanFun() {

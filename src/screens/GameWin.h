@@ -33,8 +33,6 @@ class GameWin : public LayoutWindow {
   void give_first_win_tool();
   void settle_record(int stars);
   void light_star(int number);
-  // Without stamina, leaves for the refill.
-  bool may_play();
   void play(int id);
 
   GUIbutton nextItem = on_click("nextItem", [this] { nextfun(); });

@@ -34,17 +34,17 @@ void LevelStart2::show() {
 }
 
 void LevelStart2::show_counts() {
-  set_label(*view, "Iceball_num", player().getItemcountbyId(ItemId::ice));
-  set_label(*view, "Colorball_num", player().getItemcountbyId(ItemId::colour));
-  set_label(*view, "Waveball_num", player().getItemcountbyId(ItemId::wave));
+  iceballnum->set_text(std::to_string(player().getItemcountbyId(ItemId::ice)));
+  colorballnum->set_text(std::to_string(player().getItemcountbyId(ItemId::colour)));
+  waveballnum->set_text(std::to_string(player().getItemcountbyId(ItemId::wave)));
 }
 
 void LevelStart2::setItemData() {
   show_stars("star_");
-  find("Image_gift")->set_visible(!is_reward_level(show_level_index));
-  find("Image_guanka")->set_visible(is_reward_level(show_level_index));
-  set_label(*view, "Level_Score", record().point);
-  set_label(*view, "Label_Target", goal());
+  gift->set_visible(!is_reward_level(show_level_index));
+  guangka->set_visible(is_reward_level(show_level_index));
+  level_score->set_text(std::to_string(record().point));
+  label_target->set_text(goal());
 }
 
 void LevelStart2::closeFun() {

@@ -23,6 +23,14 @@ class LevelStart2 : public LevelStartWindow {
   void setItemData() override;
   void buy(ItemId tool);
   void show_counts();
+
+  std::shared_ptr<Label> level_score = find<Label>("Level_Score");
+  std::shared_ptr<Label> label_target = find<Label>("Label_Target");
+  std::shared_ptr<Node> gift = find("Image_gift");       // the heading of a main level
+  std::shared_ptr<Node> guangka = find("Image_guanka");  // and of a reward level
+  std::shared_ptr<Label> iceballnum = find<Label>("Iceball_num");
+  std::shared_ptr<Label> colorballnum = find<Label>("Colorball_num");
+  std::shared_ptr<Label> waveballnum = find<Label>("Waveball_num");
 };
 
 }  // namespace qm

@@ -16,7 +16,7 @@ TowerRecord LevelStartWindow::record() const {
   return found ? *found : TowerRecord{};
 }
 
-std::string_view LevelStartWindow::goal() const {
+std::string LevelStartWindow::goal() const {
   const battleConfig* level = get_battleData(show_level_index);
   return level && level->winType == WinType::key ? "射穿钥匙泡泡" : "打倒Boss";
 }

@@ -24,7 +24,7 @@ class LevelStartWindow : public LayoutWindow {
   virtual void setItemData() = 0;
 
   TowerRecord record() const;
-  std::string_view goal() const;
+  std::string goal() const;
   // Selects as many of the check boxes PREFIX1 to PREFIX3 as the level has stars.
   void show_stars(std::string_view prefix) const;
   // Runs the caller's start function, then hides the dialog.

@@ -31,7 +31,9 @@ void PauseUI::BackFun() {
   pause_battle(false);
 }
 
-void PauseUI::chongwangfun() { replay_battle(world_, "pause"); }
+void PauseUI::chongwangfun() {
+  if (!leave_if_exhausted(world_, "pause")) replay_battle(world_, "pause");
+}
 
 void PauseUI::choosefun() { leave_battle(world_, "pause"); }
 

@@ -13,15 +13,18 @@ void leave_battle(GameWorld& world, WindowKey window) {
 }
 
 void replay_battle(GameWorld& world, WindowKey window) {
-  if (world.player_manager->getLife() <= 0) {
-    leave_battle(world, window);
-    return world.ui_manager->show_window("tili");
-  }
   world.ui_manager->hide_window(window);
   if (auto* running = world.battle_manager->battle) {
     world.player_manager->uselife();
     running->restar();
   }
+}
+
+bool leave_if_exhausted(GameWorld& world, WindowKey window) {
+  if (world.player_manager->getLife() > 0) return false;
+  leave_battle(world, window);
+  world.ui_manager->show_window("tili");
+  return true;
 }
 
 }  // namespace qm

@@ -2,12 +2,14 @@
 
 #include "ui/GameUIManager.h"
 
-// The ways out of a window that lies over a battle. Each hides that window first.
+// The ways out of a window that interrupts or follows a battle. Each hides that window first.
 namespace qm {
 
-// Ends the battle and shows the map.
+// Ends the battle, if it still runs, and shows the map.
 void leave_battle(GameWorld& world, WindowKey window);
-// Starts the level afresh for a point of stamina; without one, leaves for the map and the refill.
+// Starts the level afresh, for a point of stamina.
 void replay_battle(GameWorld& world, WindowKey window);
+// When no stamina is left, leaves for the map with the refill over it. Tells whether it left.
+bool leave_if_exhausted(GameWorld& world, WindowKey window);
 
 }  // namespace qm

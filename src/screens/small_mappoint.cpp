@@ -56,8 +56,6 @@ void small_mappoint::set_data(int id) {
   lockBtn.setEnabled(true);
 }
 
-void small_mappoint::set_hpointopen() { set_open(); }
-
 void small_mappoint::set_open() {
   const TowerRecord* record = world_.map_manager->getTowerData_byId(index);
   show_level_id(index, *pointTxt, *hpointTxt);

@@ -15,7 +15,7 @@ class small_mappoint : public LayoutPiece, public std::enable_shared_from_this<s
   void set_data(int id);
   // A reward level, which set_hpointopen() then opens.
   void set_index(int id) { index = id; }
-  void set_hpointopen();
+  void set_hpointopen() { set_open(); }
   void set_open();
   void set_starNum(int stars);
 
