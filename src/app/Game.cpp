@@ -1,24 +1,8 @@
 #include "app/Game.h"
 
-#include <execinfo.h>
-
-#include <array>
-#include <cstdlib>
-
-#include "engine/base/Handle.h"
 #include "engine/base/log.h"
 
 namespace qm {
-namespace {
-
-void log_call_stack() {
-  std::array<void*, 32> frames{};
-  const int count = backtrace(frames.data(), frames.size());
-  const Handle<char*, std::free> names(backtrace_symbols(frames.data(), count));
-  for (int i = 0; names && i < count; ++i) cclog("  {}", names.get()[i]);
-}
-
-}  // namespace
 
 bool run_guarded(const std::function<void()>& function) try {
   function();
@@ -67,11 +51,21 @@ void Game::fill_hub() {
   battle_manager_.init();
   world_.map_manager = &map_manager_;
   map_manager_.init();
+
+  world_.http_manager = &http_manager_;
+  world_.client_manager = &client_manager_;
+  world_.g_name_mgr = &name_mgr_;
+  world_.g_def_mgr = &def_mgr_;
+  world_.g_entity_mgr = &entity_mgr_;
+  world_.g_socket_mgr = &socket_mgr_;
+  world_.g_socket_mgr2 = &socket_mgr2_;
 }
 
 void Game::start() {
   const auto root_scene = std::make_shared<Node>();
   engine_.stage.run_scene(root_scene);
+  http_manager_.init();
+  client_manager_.init();
   state_manager_->init(root_scene);
   state_manager_->set_state("update");
 }

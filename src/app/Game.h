@@ -13,6 +13,13 @@
 #include "core/States.h"
 #include "kit/ResourceMgr.h"
 #include "kit/UIManager.h"
+#include "online/ClientMgr.h"
+#include "online/DefMgr.h"
+#include "online/EntityMgr.h"
+#include "online/HttpMgr.h"
+#include "online/NameMgr.h"
+#include "online/SocketMgr.h"
+#include "online/SocketMgr2.h"
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
 #include "ui/GameUIManager.h"
@@ -58,6 +65,13 @@ class Game {
   BattleManager battle_manager_;
   battle battle_{world_};
   KeypadMainLayer keypad_;
+  HttpMgr http_manager_{world_};
+  ClientMgr client_manager_{world_};
+  NameMgr name_mgr_{engine_};
+  DefMgr def_mgr_{engine_.files};
+  EntityMgr entity_mgr_{world_};
+  SocketMgr socket_mgr_{world_};
+  SocketMgr2 socket_mgr2_{world_};
   ResourceMgr resource_mgr_{engine_};
   UIManager older_ui_manager_{engine_.assets};
   GameUIManager ui_manager_{world_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/geometry.h"
@@ -32,6 +33,15 @@ class GameManager {
   bool getflage() const { return store_.get_bool("bool"); }
   void setflag(bool flag) { store_.set_bool("bool", flag); }
 
+  // The web services' clock as last heard; 0 before that.
+  std::int64_t getServertime() const {
+    return std::max<std::int64_t>(store_.get_integer("lastServertime"), 0);
+  }
+  void setServertime(std::int64_t time) { store_.set_integer("lastServertime", time); }
+  // The online game's stamina, kept from 0 to 20.
+  int getUserFightLife() const { return as_fight_life(store_.get_integer("fightLife")); }
+  void setUserFightLife(std::int64_t life) { store_.set_integer("fightLife", as_fight_life(life)); }
+
   std::optional<int> getUInum() const { return UINum; }
   void setUInum(int number) { UINum = number; }
 
@@ -40,6 +50,10 @@ class GameManager {
   static constexpr Color getGray() { return {128, 128, 128}; }
 
  private:
+  static int as_fight_life(std::int64_t life) {
+    return static_cast<int>(std::clamp<std::int64_t>(life, 0, 20));
+  }
+
   LocalStore& store_;
   std::optional<int> UINum;
 };

@@ -10,15 +10,22 @@ namespace qm {
 class AudioManager;
 class battle;
 class BattleManager;
+class ClientMgr;
+class DefMgr;
 class Effect;
+class EntityMgr;
 class GameListener;
 class GameManager;
 class GamePlayer;
 class GameUIManager;
+class HttpMgr;
 class KeypadMainLayer;
 class LayerManager;
 class MapManager;
+class NameMgr;
 class ResourceMgr;
+class SocketMgr2;
+class SocketMgr;
 class States;
 class UIManager;
 
@@ -47,6 +54,15 @@ class GameWorld {
   GamePlayer* player_manager = nullptr;
   BattleManager* battle_manager = nullptr;
   MapManager* map_manager = nullptr;
+
+  // The online services, which no screen starts.
+  HttpMgr* http_manager = nullptr;
+  ClientMgr* client_manager = nullptr;
+  NameMgr* g_name_mgr = nullptr;
+  DefMgr* g_def_mgr = nullptr;
+  EntityMgr* g_entity_mgr = nullptr;
+  SocketMgr* g_socket_mgr = nullptr;
+  SocketMgr2* g_socket_mgr2 = nullptr;
 
   UIManager* older_ui_manager = nullptr;
   ResourceMgr* g_resource_mgr = nullptr;

@@ -11,6 +11,7 @@ FONT_LICENCE = pathlib.Path("/usr/share/doc/fonts-wqy-microhei/copyright")
 FOLDERS = (
     ("layouts", "*.json", "CUI"),
     ("levels", "*.json", "levels"),
+    ("names", "*.txt", "names"),
     ("effects", "*.plist", "models"),
 )
 

@@ -17,6 +17,7 @@ using LogFunction = std::function<void(LogLevel, std::string_view line)>;
 LogFunction set_log_function(LogFunction function);
 
 void write_log(LogLevel level, std::string_view line);
+void log_call_stack();
 
 template <typename... Args>
 void cclog(fmt::format_string<Args...> format, Args&&... args) {
