@@ -17,6 +17,7 @@
 #include "screens/LevelStart2.h"
 #include "screens/MapPointUI.h"
 #include "screens/MapUI.h"
+#include "screens/NetWorkingFail.h"
 #include "screens/PauseUI.h"
 #include "screens/SetSounds.h"
 #include "screens/UserInfo.h"
@@ -35,6 +36,7 @@ GameUIManager::Registry window_registry() {
       {"title", Dlgbase::create<DlgTitle>},         {"newtitle", Dlgbase::create<DlgNewTitle>},
       {"help", Dlgbase::create<DlghelpUI>},         {"about", Dlgbase::create<DlgaboutUI>},
       {"isexit", Dlgbase::create<DlgIsExit>},       {"user", UserInfo::create},
+      {"netfail", Dlgbase::create<NetWorkingFail>},
   };
 }
 

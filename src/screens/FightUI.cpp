@@ -5,6 +5,7 @@
 #include "core/KeypadMainLayer.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/Layer.h"
+#include "online/HttpMgr.h"
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
 #include "ui/GameUIManager.h"
@@ -73,7 +74,8 @@ void FightUI::build_top_bar() {
 }
 
 void FightUI::build_tool_bar() {
-  controlayer = view->add_child(std::make_shared<ColorLayer>(Color{80, 80, 80, 0}, Size{720, 120}), 3);
+  controlayer =
+      view->add_child(std::make_shared<ColorLayer>(Color{80, 80, 80, 0}, Size{720, 120}), 3);
   controlayer->set_position({-360, -640});
   for (const ItemId tool : kTools) {
     const int number = number_of(tool);
@@ -107,7 +109,8 @@ void FightUI::build_frame() {
 void FightUI::show() {
   Dlgbase::show();
   if (timer.isIdle()) timer.start(kPollSeconds, [this] { Updata(); });
-  const TowerRecord* record = world_.map_manager->getTowerData_byId(world_.battle_manager->battleId);
+  const TowerRecord* record =
+      world_.map_manager->getTowerData_byId(world_.battle_manager->battleId);
   heightscoreNum->setString(std::to_string(record ? record->point : 0));
   world_.game_KeypadMainLayer->setHomeClickFun([this] { PauseCall(); });
   for (const auto& hint : arrow) hint->set_visible(false);
@@ -197,6 +200,8 @@ void FightUI::goBuy() {
   player.setItemAddCount(index, 1);
   battle* running = world_.battle_manager->battle;
   if (running && index != ItemId::wave) running->insert_item(index);
+  world_.http_manager->Reques(
+      fmt::format("buy_item&gold_add=0&item_id={}&item_count=1", static_cast<int>(index)));
 }
 
 }  // namespace qm
