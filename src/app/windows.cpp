@@ -7,13 +7,16 @@
 #include "screens/DlgNew.h"
 #include "screens/DlgNewTitle.h"
 #include "screens/DlgNewergift.h"
+#include "screens/DlgPresented.h"
 #include "screens/DlgShop.h"
 #include "screens/DlgTitle.h"
 #include "screens/DlgaboutUI.h"
+#include "screens/Dlgdemo.h"
 #include "screens/DlghelpUI.h"
 #include "screens/FightUI.h"
 #include "screens/GameLost.h"
 #include "screens/GameWin.h"
+#include "screens/LevelStart.h"
 #include "screens/LevelStart2.h"
 #include "screens/MapPointUI.h"
 #include "screens/MapUI.h"
@@ -36,7 +39,8 @@ GameUIManager::Registry window_registry() {
       {"title", Dlgbase::create<DlgTitle>},         {"newtitle", Dlgbase::create<DlgNewTitle>},
       {"help", Dlgbase::create<DlghelpUI>},         {"about", Dlgbase::create<DlgaboutUI>},
       {"isexit", Dlgbase::create<DlgIsExit>},       {"user", UserInfo::create},
-      {"netfail", Dlgbase::create<NetWorkingFail>},
+      {"demo", Dlgbase::create<Dlgdemo>},           {"press", Dlgbase::create<DlgPresented>},
+      {"buytools", Dlgbase::create<LevelStart>},    {"netfail", Dlgbase::create<NetWorkingFail>},
   };
 }
 

@@ -1,8 +1,17 @@
 #include "screens/LayoutWindow.h"
 
+#include <utility>
+
+#include "engine/scene/Layer.h"
 #include "progress/battleConfig.h"
 
 namespace qm {
+
+void LayoutWindow::lay_on_sheet(Color color) {
+  const auto layout = std::exchange(view, std::make_shared<ColorLayer>(color));
+  view->set_anchor({0.5, 0.5});
+  view->add_child(layout)->set_position(kScreenCentre);
+}
 
 void LayoutWindow::on_share_click(std::string_view name, GUIbutton::ClickFunction click) const {
   on_click(name, std::move(click)).setEnabled(world_.is_sharing_on);

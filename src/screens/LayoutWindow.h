@@ -22,6 +22,8 @@ class LayoutWindow : public Dlgbase {
   GUIbutton on_click(std::string_view name, GUIbutton::ClickFunction click) const {
     return ComponentUtil::createGUIbutton(find(name), std::move(click));
   }
+  // From here on the view is a sheet of that colour, the size of the screen, with the layout on it.
+  void lay_on_sheet(Color color);
   // With sharing off, the button and its caption are hidden instead.
   void on_share_click(std::string_view name, GUIbutton::ClickFunction click) const;
   // Hands a screenshot to the host, and tells whether it could.

@@ -22,8 +22,9 @@ std::string LevelStartWindow::goal() const {
 }
 
 void LevelStartWindow::show_stars(std::string_view prefix) const {
+  const int stars = check_star();
   for (int i = 1; i <= kMostStars; ++i) {
-    find<CheckBox>(fmt::format("{}{}", prefix, i))->set_selected(i <= record().star);
+    find<CheckBox>(fmt::format("{}{}", prefix, i))->set_selected(i <= stars);
   }
 }
 

@@ -14,7 +14,7 @@ class LevelStartWindow : public LayoutWindow {
   virtual void set_show_type(int type, int id, std::function<void()> start);
 
   const battleConfig* get_battleData(int id) const { return levels().getBattleData_byId(id); }
-  int check_star() const { return record().star; }
+  virtual int check_star() const { return record().star; }
 
  protected:
   LevelStartWindow(GameWorld& world, std::string_view file, WindowKey key)

@@ -1,9 +1,8 @@
 #include "screens/MapUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
+#include "screens/whole_number.h"
 
 namespace qm {
 namespace {
@@ -11,13 +10,6 @@ namespace {
 constexpr MapWindow::Places kPlaces{
     .status_bar = UserInfo::kUsualPlace, .menu_open = {-250, -530}, .menu_folded = {-420, -710}};
 constexpr Size kPageSize{720, 720};
-
-// Rounded down, and kept within what a record can hold.
-std::optional<int> whole_number(const nlohmann::json& entry, const char* key) {
-  const auto found = entry.find(key);
-  if (found == entry.end() || !found->is_number()) return std::nullopt;
-  return static_cast<int>(std::clamp<double>(*found, 0, std::numeric_limits<int>::max()));
-}
 
 std::vector<TowerRecord> records_in(const nlohmann::json& reply) {
   std::vector<TowerRecord> records;

@@ -109,12 +109,4 @@ bool MapWindow::awardDaily_isOpen() const {
   return day != 0 && run.is_claimed(day);
 }
 
-std::string star_tally(MapManager& levels, const std::vector<int>& ids) {
-  int stars = 0;
-  for (const int id : ids) {
-    if (const TowerRecord* record = levels.getTowerData_byId(id)) stars += record->star;
-  }
-  return fmt::format("{}/{}", stars, kMostStars * ids.size());
-}
-
 }  // namespace qm

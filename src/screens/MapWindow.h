@@ -59,7 +59,4 @@ class MapWindow : public LayoutWindow {
   MenuState sideShow = MenuState::folded;
 };
 
-// "14/27": the stars earned in those levels, out of all that they hold.
-std::string star_tally(MapManager& levels, const std::vector<int>& ids);
-
 }  // namespace qm

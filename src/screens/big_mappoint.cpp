@@ -1,7 +1,5 @@
 #include "screens/big_mappoint.h"
 
-#include "progress/GamePlayer.h"
-#include "screens/MapWindow.h"
 #include "screens/chapter_names.h"
 
 namespace qm {
@@ -11,13 +9,13 @@ void big_mappoint::set_data(int chapter, const std::vector<int>& ids, int checkp
   const ChapterName& name = kChapterNames.at(chapter - 1);
   set_label(*view, "chapterName", fmt::format("第{}章 {}", chapter, name.chinese));
   set_label(*view, "chapterEnglish", name.english);
-  if (checkpoint <= world_.player_manager->get_towermax()) return set_open(ids);
+  if (is_reached(checkpoint)) return set_open(ids);
   show_scene("lock_btn", "_b.png");
   find("lockHint")->set_visible(true);
 }
 
 void big_mappoint::set_open(const std::vector<int>& ids) {
-  set_label(*view, "starTxt", star_tally(*world_.map_manager, ids));
+  show_stars(ids);
   find("stars")->set_visible(true);
   show_scene("map_btn", ".png");
   on_click("map_btn", [this] { opencall(); });
@@ -28,15 +26,6 @@ void big_mappoint::show_scene(std::string_view button, std::string_view ending) 
   scene->set_frame(
       world_.engine.assets.frame(fmt::format("CUI/quillmarsh/uiimages/bb/{}{}", index, ending)));
   scene->set_visible(true);
-}
-
-void big_mappoint::opencall() const {
-  if (callback) callback(index);
-}
-
-void big_mappoint::on_remove() {
-  LayoutPiece::on_remove();
-  callback = nullptr;
 }
 
 }  // namespace qm
