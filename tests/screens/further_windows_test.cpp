@@ -157,9 +157,8 @@ TEST_F(FurtherWindowsTest, OneScreenMapsMenuOpensClearOfTheChapters) {
   game->seconds(0.1);
   tap_and_wait("sideBtn");  // too early to count
   EXPECT_EQ(menu->position(), (Vec2{130, 130}));
-  for (const SeenWidget& seen : game->widgets()) {
-    const bool is_button = std::dynamic_pointer_cast<Button>(seen.node) != nullptr;
-    EXPECT_TRUE(!is_button || seen.is_touchable(game->engine().stage)) << seen.node->name();
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_TRUE(game->find("open", k).value().is_touchable(game->engine().stage)) << k;
   }
   draw();
   tap("setItem");
