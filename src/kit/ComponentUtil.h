@@ -37,8 +37,8 @@ inline auto createCustomsItem(GameWorld& world, OlderGame& game, const customsIt
   return customsItem::create(world, game, data);
 }
 
-inline auto createRankingItem(GameWorld& world, OlderGame& game, const rankingItem::Data& data) {
-  return rankingItem::create(world, game, data);
+inline auto createRankingItem(GameWorld& world, const rankingItem::Data& data) {
+  return rankingItem::create(world, data);
 }
 
 inline auto createArsenalItem(GameWorld& world, const OlderGame& game, int gun) {

@@ -41,9 +41,6 @@ class OlderGame {
   virtual void set_shop_close_function(std::function<void()> function) = 0;
   virtual void set_buygoods_stage(int type, int stage) = 0;
   virtual void set_friendMes_friend(const std::string& id, const std::string& name) = 0;
-
-  virtual void friend_add(const std::string& id) = 0;
-  virtual void friend_del(const std::string& id) = 0;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "kit/chatItem.h"
 
 #include "engine/base/log.h"
+#include "online/NameMgr.h"
 
 namespace qm {
 namespace {
@@ -83,7 +84,7 @@ Size chatItem::getbgsize(std::string_view text) {
 }
 
 bool chatItem::checkName(std::string_view name) const {
-  return !name.empty() && name == world_.engine.store.get_text("nick_name");
+  return !name.empty() && name == world_.g_name_mgr->get_nick_name();
 }
 
 }  // namespace qm

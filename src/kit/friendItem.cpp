@@ -1,5 +1,6 @@
 #include "kit/friendItem.h"
 
+#include "online/ClientMgr.h"
 #include "ui/ExtMenuItemImage.h"
 #include "ui/GameUIManager.h"
 
@@ -34,6 +35,6 @@ void friendItem::SentMesFun() {
   windows.hide_window("friendlist");
 }
 
-void friendItem::DeleteFun() { game_.friend_del(DeviceId); }
+void friendItem::DeleteFun() { world_.client_manager->friend_del(DeviceId); }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "online/ClientMgr.h"
 #include "ui/ExtMenuItemImage.h"
 
 namespace qm {
@@ -13,12 +14,11 @@ constexpr int kLastPlaceWithCup = 3;
 
 }  // namespace
 
-rankingItem::rankingItem(GameWorld& world, OlderGame& game, const Data& data)
+rankingItem::rankingItem(GameWorld& world, const Data& data)
     : ListItem(world, "listrank/fongBg.png"),
       Num(data.place),
       score(data.score),
-      user_id(data.user_id),
-      game_(game) {
+      user_id(data.user_id) {
   bgimage->set_frame({bgimage->frame().texture, kGround});
   bgimage->set_position(kSize.centre());
   if (Num >= 1 && Num <= kLastPlaceWithCup) {
@@ -35,15 +35,14 @@ rankingItem::rankingItem(GameWorld& world, OlderGame& game, const Data& data)
   Btn->view->set_visible(Num != data.own_place);
 }
 
-std::shared_ptr<rankingItem> rankingItem::create(GameWorld& world, OlderGame& game,
-                                                 const Data& data) {
-  auto row = std::make_shared<rankingItem>(world, game, data);
+std::shared_ptr<rankingItem> rankingItem::create(GameWorld& world, const Data& data) {
+  auto row = std::make_shared<rankingItem>(world, data);
   row->Btn->setTouchClickFun(row->calling(&rankingItem::AddfriendFun));
   return row;
 }
 
 void rankingItem::AddfriendFun() {
-  game_.friend_add(user_id);
+  world_.client_manager->friend_add(user_id);
   Btn->view->set_visible(false);
 }
 

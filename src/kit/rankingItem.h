@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/ListItem.h"
-#include "kit/OlderGame.h"
 
 namespace qm {
 
@@ -18,8 +17,8 @@ class rankingItem : public ListItem {
     std::string user_id;
   };
 
-  rankingItem(GameWorld& world, OlderGame& game, const Data& data);
-  static std::shared_ptr<rankingItem> create(GameWorld& world, OlderGame& game, const Data& data);
+  rankingItem(GameWorld& world, const Data& data);
+  static std::shared_ptr<rankingItem> create(GameWorld& world, const Data& data);
 
   void AddfriendFun();
   void setViewPosition(Vec2) {}
@@ -31,9 +30,6 @@ class rankingItem : public ListItem {
   const std::string user_id;
   const std::shared_ptr<Sprite> bgimage = std::static_pointer_cast<Sprite>(view);
   std::shared_ptr<MenuWidget> Btn;
-
- private:
-  OlderGame& game_;
 };
 
 }  // namespace qm

@@ -12,6 +12,9 @@ const std::string kCooked = "CUI/quillmarsh/uiimages/";
 
 OlderKitTest::OlderKitTest() {
   options.settings.values["OLDER_KIT_FOLDER"] = "old";
+  options.settings.values["QUERY_HOST"] =
+      "http://127.0.0.1:1";  // the tests read queries in the log
+  setenv("no_proxy", "*", 1);
   launch();
   world().layer_manager->get_layer_ui().remove_all_children();
   sheet = world().layer_manager->get_layer_ui().add_child(std::make_shared<ColorLayer>(kGround));

@@ -25,8 +25,6 @@ struct NotingGame : OlderGame {
   void set_friendMes_friend(const std::string& id, const std::string& name) override {
     note("write to {} {}", id, name);
   }
-  void friend_add(const std::string& id) override { note("add {}", id); }
-  void friend_del(const std::string& id) override { note("delete {}", id); }
 
   template <typename... Args>
   void note(fmt::format_string<Args...> format, Args&&... args) {

@@ -96,7 +96,9 @@ TEST_F(RowsTest, AFriendRowOpensTheMessagesOrParts) {
   game->tap({630, 830});
   quiet.reset();
   game->tap({630, 830});
-  EXPECT_EQ(older.notes, (Strings{"write to 8 小猫", "delete 7"}));
+  EXPECT_EQ(older.notes, Strings{"write to 8 小猫"});
+  EXPECT_EQ(logged("friend_del"), 1);
+  EXPECT_EQ(logged("&to_user=7"), 1);
 }
 
 TEST_F(RowsTest, AStageButtonLeadsToTheGoodsOrWithoutLifeToTheShop) {
@@ -149,8 +151,8 @@ TEST_F(RowsTest, ALeaderboardRowOffersFriendshipOnceAndNotWithOneself) {
   supply("old/friendUI/addBtn2.png", "icons/plus", {100, 100});
   supply_font("fonts/ranking.fnt");
   supply_font("fonts/star.fnt");
-  const auto third = put(createRankingItem(world(), older, {"青蛙", 9100, 3, 4, "7"}), {360, 800});
-  const auto own = put(createRankingItem(world(), older, {"小猫", 880, 4, 4, "8"}), {360, 660});
+  const auto third = put(createRankingItem(world(), {"青蛙", 9100, 3, 4, "7"}), {360, 800});
+  const auto own = put(createRankingItem(world(), {"小猫", 880, 4, 4, "8"}), {360, 660});
   EXPECT_EQ(texts(*third->view), (Strings{"青蛙", "9100"}));
   EXPECT_EQ(texts(*own->view), (Strings{"4", "小猫", "880"}));
   EXPECT_TRUE(third->view->screen_box().contains(third->Btn->image->screen_box().centre()));
@@ -161,7 +163,9 @@ TEST_F(RowsTest, ALeaderboardRowOffersFriendshipOnceAndNotWithOneself) {
   tap(*own->Btn);
   tap(*third->Btn);
   tap(*third->Btn);
-  EXPECT_EQ(older.notes, (Strings{"add 7", "row"}));
+  EXPECT_EQ(older.notes, Strings{"row"});
+  EXPECT_EQ(logged("friend_add"), 1);
+  EXPECT_EQ(logged("&to_user=7"), 1);
 }
 
 }  // namespace
