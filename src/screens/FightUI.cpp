@@ -201,7 +201,7 @@ void FightUI::goBuy() {
   battle* running = world_.battle_manager->battle;
   if (running && index != ItemId::wave) running->insert_item(index);
   world_.http_manager->Reques(
-      fmt::format("buy_item&gold_add=0&item_id={}&item_count=1", static_cast<int>(index)));
+      fmt::format("buy_item&gold_add=0&item_id={}&item_count=1", number_of(index)));
 }
 
 }  // namespace qm

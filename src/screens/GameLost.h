@@ -13,6 +13,11 @@ class GameLost : public LayoutWindow {
   void RestartFun();
   void RestartCallFunc();
   void choosefun();
+
+  // Reports the end of a level to the report service; nothing in the game does.
+  void go_play_end(std::string_view report);
+  // Takes the tool counts and the best level from the reply: all of them, or none.
+  void play_endCallBack(int status, const nlohmann::json* reply);
 };
 
 }  // namespace qm

@@ -1,9 +1,11 @@
 #include "online/HttpMgr.h"
 
 #include "OnlineTest.h"
+#include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "progress/GamePlayer.h"
 #include "screens/FightUI.h"
+#include "screens/GameLost.h"
 
 namespace qm {
 namespace {
@@ -173,6 +175,36 @@ TEST_F(HttpMgrTest, BuyingAToolInBattleIsReportedOnlyWhenItIsPaid) {
   display.goBuy();
   EXPECT_EQ(serve(web, ""), "/ketz/api.php?type=buy_item&gold_add=0&item_id=4&item_count=1");
   EXPECT_FALSE(web.has_caller());
+}
+
+TEST_F(HttpMgrTest, TheLostScreensReportTakesAWholeReplyOrNothingOfIt) {
+  GameLost lost(world());
+  world().battle_manager->addinBattleGold(7);
+  lost.go_play_end("a&b");
+  EXPECT_EQ(world().battle_manager->inBattleGold, 0);
+  EXPECT_EQ(serve(web, "", "403 Forbidden"),
+            "/ketz/api.php?type=play_end&gold_add=7&battle=0&data=a%26b");
+  wait_for_log("没有初始化：loginfial");
+
+  const std::tuple<const char*, int, int> cases[] = {
+      {R"("item5": 5)", 1, 0},
+      {R"("tower_max": 9)", 1, 0},
+      {R"("item5": -5, "tower_max": 9)", 1, 0},
+      {R"("item5": 5, "tower_max": 67)", 1, 0},
+      {R"("item5": 5, "tower_max": 4294967305)", 1, 0},
+      {R"("item5": 5, "tower_max": "")", 11, 0},
+      {R"("item5": 5, "tower_max": "9")", 11, 9},
+  };
+  for (const auto& [rest, bombs, best] : cases) {
+    const auto body =
+        fmt::format(R"({{"item1": 11, "item2": 2, "item3": 3, "item4": 4, {}}})", rest);
+    http.recall();
+    serve(web, body);
+    wait_for_log(body);
+    EXPECT_EQ(store().get_integer("itemCount1"), bombs) << rest;
+    EXPECT_EQ(store().get_integer("towermax"), best) << rest;
+  }
+  EXPECT_EQ(store().get_integer("itemCount5"), 5);
 }
 
 }  // namespace
