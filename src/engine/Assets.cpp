@@ -31,7 +31,7 @@ auto cached(Cache& cache, std::string_view name, Load load) {
 std::shared_ptr<const Texture> Assets::texture(std::string_view name) {
   return cached(textures_, name, [&] {
     const auto path = files_.require(name);
-    return path ? canvas_.upload(Image::load(*path)) : nullptr;
+    return path ? canvas_.load(*path) : nullptr;
   });
 }
 

@@ -51,8 +51,10 @@ void MapPointUI::set_point(int chapter) {
 void MapPointUI::add_button(int id, int slot) {
   const auto place = find(slot_name(slot));
   place->set_visible(false);
-  small_mappoint& button = *pointlist.emplace_back(
-      std::make_shared<small_mappoint>(world_, [this] { shut_out_input(); }));
+  small_mappoint& button = *pointlist.emplace_back(std::make_shared<small_mappoint>(world_, [this] {
+    info.Update();
+    shut_out_input();
+  }));
   button.set_position(place->position());
   button.set_parent(*view);
   if (!is_reward_level(id)) return button.set_data(id);

@@ -1,4 +1,5 @@
 #include "ScreensTest.h"
+#include "engine/gfx/Canvas.h"
 
 namespace qm {
 namespace {
@@ -39,6 +40,26 @@ TEST_F(EveryWindowTest, KeepsAllTouchesAndHasButtonsLargeEnough) {
     }
     ui.hide_window(key);
   }
+}
+
+TEST_F(EveryWindowTest, PicturesKeepToTheirBudgetAndComeBackWhenNeeded) {
+  const auto colours = [&] {
+    const Image screen = game->engine().screenshot();
+    return std::array{screen.pixel(360, 300), screen.pixel(360, 600), screen.pixel(700, 900)};
+  };
+  launch_to_map();
+  const auto before = colours();
+  world().ui_manager->hide_window("map");
+  for (const char* key : {"help", "mappoint", "win", "about"}) {
+    world().ui_manager->show_window(key);
+    world().ui_manager->hide_window(key);
+  }
+  game->start_level(2);
+  game->seconds(10);
+  world().ui_manager->show_window("pause");
+  tap("chooseItem");
+  EXPECT_EQ(colours(), before);
+  EXPECT_LT(game->engine().canvas.loaded_bytes(), 40'000'000);
 }
 
 }  // namespace

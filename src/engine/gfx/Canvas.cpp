@@ -9,6 +9,9 @@
 namespace qm {
 namespace {
 
+// Room for all the pictures of a battle and of a window over it.
+constexpr std::size_t kPictureBudget = 36 << 20;
+
 // Takes over a renderer and keeps what it draws on alive for as long.
 std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer, std::shared_ptr<void> ground) {
   if (!renderer) throw std::runtime_error(SDL_GetError());
@@ -69,6 +72,31 @@ std::shared_ptr<const Texture> Canvas::upload(const Image& image) {
   return std::make_shared<Texture>(renderer_, image, ++textures_made_);
 }
 
+std::shared_ptr<const Texture> Canvas::load(const std::filesystem::path& file) {
+  auto texture = std::make_shared<Texture>(renderer_, Image::load(file), ++textures_made_, file);
+  texture->last_use_ = ++uses_;
+  loaded_.push_back(texture);
+  keep_to_budget();
+  return texture;
+}
+
+std::size_t Canvas::loaded_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& entry : loaded_) {
+    if (const auto texture = entry.lock()) bytes += texture->bytes();
+  }
+  return bytes;
+}
+
+void Canvas::keep_to_budget() {
+  std::erase_if(loaded_, [](const auto& entry) { return entry.expired(); });
+  if (loaded_bytes() <= kPictureBudget) return;
+  std::ranges::sort(loaded_, {}, [](const auto& entry) { return entry.lock()->last_use_; });
+  for (auto oldest = loaded_.begin(); loaded_bytes() > kPictureBudget; ++oldest) {
+    oldest->lock()->handle_.reset();
+  }
+}
+
 Size Canvas::output_size() const {
   int width = 0;
   int height = 0;
@@ -120,6 +148,7 @@ void Canvas::paint(const DrawList& list, const Letterbox& box, Color ground) {
     paint(*quad, box);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  keep_to_budget();
 }
 
 void Canvas::paint(const Quad& quad, const Letterbox& box) {
@@ -142,7 +171,10 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   }
 
   if (!white_) white_ = upload(Image(1, 1, kWhite));  // only a texture can be turned
-  SDL_Texture* texture = (quad.texture ? quad.texture : white_.get())->handle();
+  const Texture& picture = quad.texture ? *quad.texture : *white_;
+  picture.last_use_ = ++uses_;
+  SDL_Texture* texture = picture.handle();
+  if (!texture) return;
   const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);

@@ -31,6 +31,10 @@ class Canvas {
 
   // Throws std::runtime_error for an image that the driver cannot hold.
   std::shared_ptr<const Texture> upload(const Image& image);
+  // The same for a picture file. Windows keep their pictures for the whole run, so beyond a budget
+  // the longest unused of these let their pixels go, until they are drawn again.
+  std::shared_ptr<const Texture> load(const std::filesystem::path& file);
+  std::size_t loaded_bytes() const;
 
   // Shows a list, unless it is showing already. Tells whether anything was drawn.
   bool present(const DrawList& list);
@@ -48,11 +52,14 @@ class Canvas {
   Size output_size() const;
   void paint(const DrawList& list, const Letterbox& box, Color ground);
   void paint(const Quad& quad, const Letterbox& box);
+  void keep_to_budget();
 
   std::shared_ptr<SDL_Renderer> renderer_;
   bool is_software_ = true;
   std::shared_ptr<const Texture> white_;
   std::uint64_t textures_made_ = 0;
+  std::vector<std::weak_ptr<const Texture>> loaded_;
+  std::uint64_t uses_ = 0;
   std::optional<DrawList> showing_;
 };
 

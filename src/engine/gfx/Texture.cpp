@@ -4,24 +4,44 @@
 
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/gfx/Image.h"
 
 namespace qm {
 
 void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id)
+Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id,
+                 std::filesystem::path file)
     : renderer_(std::move(renderer)),
+      file_(std::move(file)),
       size_{static_cast<double>(image.width()), static_cast<double>(image.height())},
       is_opaque_(image.is_opaque()),
       id_(id) {
+  take_pixels(image);
+}
+
+void Texture::take_pixels(const Image& image) const {
   const SDL_Surface& pixels = *image.surface();
   handle_.reset(SDL_CreateTexture(renderer_.get(), pixels.format->format, SDL_TEXTUREACCESS_STATIC,
                                   pixels.w, pixels.h));
-  if (!handle_ || SDL_UpdateTexture(handle(), nullptr, pixels.pixels, pixels.pitch) != 0) {
+  if (!handle_ || SDL_UpdateTexture(handle_.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
-  SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(handle_.get(), SDL_ScaleModeLinear);
+}
+
+SDL_Texture* Texture::handle() const try {
+  if (!handle_ && !file_.empty()) take_pixels(Image::load(file_));
+  return handle_.get();
+} catch (const std::runtime_error& error) {
+  log_error("{}: {}", file_.string(), error.what());
+  file_.clear();
+  return nullptr;
+}
+
+std::size_t Texture::bytes() const {
+  return handle_ ? static_cast<std::size_t>(size_.width * size_.height) * sizeof(std::uint32_t) : 0;
 }
 
 }  // namespace qm

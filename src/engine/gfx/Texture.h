@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/base/geometry.h"
@@ -11,24 +12,35 @@ namespace qm {
 
 class Image;
 
-// A picture that is ready to be drawn. It never changes. Made by Canvas::upload.
+// A picture that is ready to be drawn. It never changes. Made by a Canvas.
 class Texture {
  public:
-  Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id);
+  Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id,
+          std::filesystem::path file = {});
 
   Size size() const { return size_; }
   bool is_opaque() const { return is_opaque_; }
   // Unlike an address, never used again.
   std::uint64_t id() const { return id_; }
-  SDL_Texture* handle() const { return handle_.get(); }
 
  private:
+  friend class Canvas;
+
   struct Destroy {
     void operator()(SDL_Texture* texture) const;
   };
 
+  void take_pixels(const Image& image) const;
+  // Reads the file again if the pixels have been let go. None, with a line in the log, if it
+  // cannot.
+  SDL_Texture* handle() const;
+  // What its pixels take up now.
+  std::size_t bytes() const;
+
   std::shared_ptr<SDL_Renderer> renderer_;  // must outlive the handle
-  std::unique_ptr<SDL_Texture, Destroy> handle_;
+  mutable std::unique_ptr<SDL_Texture, Destroy> handle_;
+  mutable std::filesystem::path file_;
+  mutable std::uint64_t last_use_ = 0;
   Size size_;
   bool is_opaque_;
   std::uint64_t id_;
