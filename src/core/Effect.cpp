@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/ModelFrame.h"
 #include "engine/actions/actions.h"
 
 namespace qm {
@@ -22,23 +21,13 @@ void Effect::set_scale(double scale) {
 void Effect::play(const std::string& action, bool once, std::optional<double> rotation, bool keep) {
   if (m_is_destroy()) return;
   m_real_sprite->set_visible(true);
-  if (!m_animations.contains(action)) {
-    const auto frames = action_frames(assets_, m_model_name, action);
-    if (!frames) return;
-    m_animations[action] = {frames->empty() ? Frame{} : frames->front(),
-                            animate(*frames, m_PlaySpeed)};
-  }
-
-  const auto& [first_frame, animation] = m_animations[action];
-  m_real_sprite->stop(m_cur_action);
-  m_real_sprite->set_frame(first_frame);  // or nothing would show until the next step
-  if (rotation) m_real_sprite->set_rotation(*rotation);
   const auto finish = call([self = weak_from_this()] {
     if (const auto effect = self.lock()) effect->destroy();
   });
-  m_cur_action = m_real_sprite->run(!once  ? repeat_forever(animation)
-                                    : keep ? sequence(animation, set_shown(false))
-                                           : sequence(animation, remove_self(), finish));
+  std::optional<Action> ending;
+  if (once) ending = keep ? set_shown(false) : sequence(remove_self(), finish);
+  if (!frames_.play(*m_real_sprite, action, m_PlaySpeed, std::move(ending))) return;
+  if (rotation) m_real_sprite->set_rotation(*rotation);
 }
 
 void Effect::playWithCall(const std::string& action, bool once, std::optional<double>,

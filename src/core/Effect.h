@@ -1,19 +1,14 @@
 #pragma once
 
-#include <map>
-#include <optional>
-
-#include "engine/scene/Sprite.h"
+#include "core/ModelFrame.h"
 
 namespace qm {
-
-class Assets;
 
 // A sprite that plays the actions of a frame-data file. It must be held by a shared_ptr. An effect
 // that is playing may be let go of: its sprite plays on with its parent, but no callback runs.
 class Effect : public std::enable_shared_from_this<Effect> {
  public:
-  Effect(Assets& assets, std::string name) : assets_(assets), m_model_name(std::move(name)) {}
+  Effect(Assets& assets, std::string name) : frames_(assets, std::move(name)) {}
   virtual ~Effect() = default;
 
   // None once the effect is destroyed; from then on every call is ignored.
@@ -38,12 +33,9 @@ class Effect : public std::enable_shared_from_this<Effect> {
   void destroy();
 
  private:
-  Assets& assets_;
-  std::string m_model_name;
+  FramePlayer frames_;
   std::shared_ptr<Sprite> m_real_sprite = std::make_shared<Sprite>();
-  std::map<std::string, std::pair<Frame, Action>> m_animations;  // each with its first frame
   double m_PlaySpeed = 0.1;
-  Node::ActionHandle m_cur_action;
   std::function<void()> callback;
 };
 

@@ -14,6 +14,8 @@ class LayerManager {
   void init(Node& root_scene);
   // Hands every touch on the model layer to the listener.
   void init_handler();
+  // Slides the world so that this point of it lies at the centre of the screen.
+  void update(Vec2 view_centre) { layer_world->set_position(kScreenCentre - view_centre); }
 
   Node& get_layer_world() const { return *layer_world; }
   Node& get_layer_terrain() const { return *layer_terrain; }

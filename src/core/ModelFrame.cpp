@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 
 namespace qm {
@@ -29,6 +30,22 @@ std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::strin
 } catch (const nlohmann::json::exception& error) {
   log_error("models/{}.json: {}", name, error.what());
   return std::nullopt;
+}
+
+bool FramePlayer::play(Sprite& sprite, const std::string& action, double seconds_per_frame,
+                       std::optional<Action> ending) {
+  if (!m_animations.contains(action)) {
+    const auto frames = action_frames(assets_, m_model_name, action);
+    if (!frames) return false;
+    m_animations[action] = {frames->empty() ? Frame{} : frames->front(),
+                            animate(*frames, seconds_per_frame)};
+  }
+
+  const auto& [first_frame, animation] = m_animations[action];
+  sprite.stop(m_cur_action);
+  sprite.set_frame(first_frame);  // or nothing would show until the next step
+  m_cur_action = sprite.run(ending ? sequence(animation, *ending) : repeat_forever(animation));
+  return true;
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/log.h"
 #include "engine/gfx/Canvas.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/widgets/layout.h"
 
@@ -53,6 +54,7 @@ void Assets::drop_unused_textures() {
   layouts_.clear();
   std::erase_if(bitmap_fonts_, is_unused);
   std::erase_if(particle_recipes_, is_unused);
+  std::erase_if(skeletons_, is_unused);
   std::erase_if(textures_, is_unused);
 }
 
@@ -83,6 +85,13 @@ std::shared_ptr<ParticleSystem> Assets::particles(std::string_view name, Random&
     return parsed;
   });
   return std::make_shared<ParticleSystem>(std::move(recipe), Random(random.next()));
+}
+
+std::shared_ptr<Skeleton> Assets::skeleton(std::string_view name) {
+  return std::make_shared<Skeleton>(cached(skeletons_, name, [&] {
+    const auto description = json(name);
+    return description ? std::make_shared<SkeletonData>(*this, *description) : nullptr;
+  }));
 }
 
 std::shared_ptr<const nlohmann::json> Assets::json(std::string_view name) {

@@ -13,6 +13,8 @@ namespace qm {
 class Canvas;
 class Files;
 class Image;
+class Skeleton;
+struct SkeletonData;
 
 // Loads the game's files, each once. One that is missing or malformed is logged by name, and what
 // comes back then is empty: none, or a node that shows nothing.
@@ -36,6 +38,7 @@ class Assets {
   std::shared_ptr<const Font> outline_font(const TextStyle& style);
 
   std::shared_ptr<ParticleSystem> particles(std::string_view name, Random& random);
+  std::shared_ptr<Skeleton> skeleton(std::string_view name);
   std::shared_ptr<const nlohmann::json> json(std::string_view name);
   // A fresh widget tree.
   std::shared_ptr<Node> layout(std::string_view name);
@@ -52,6 +55,7 @@ class Assets {
   Cache<const Font> bitmap_fonts_;
   Cache<Typeface> typefaces_;
   Cache<const ParticleRecipe> particle_recipes_;
+  Cache<const SkeletonData> skeletons_;
   Cache<const nlohmann::json> documents_;
   Cache<const Node> layouts_;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/Assets.h"
 #include "engine/actions/actions.h"
+#include "engine/base/json_values.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/scrolling.h"
@@ -31,21 +32,6 @@ void check_keys(const Json& description) {
   for (const auto& [key, value] : description.items()) {
     if (!kKnown.contains(key)) throw std::runtime_error("unknown key \"" + key + '"');
   }
-}
-
-// A number stands for a pair of equals.
-Vec2 pair_of(const Json& value) {
-  if (value.is_number()) return {value, value};
-  return {value.at(0), value.at(1)};
-}
-
-Vec2 pair_at(const Json& description, const char* key, Vec2 fallback) {
-  return description.contains(key) ? pair_of(description[key]) : fallback;
-}
-
-Size size_at(const Json& description, const char* key, Size fallback) {
-  const Vec2 pair = pair_at(description, key, {fallback.width, fallback.height});
-  return {pair.x, pair.y};
 }
 
 Color color_at(const Json& description, const char* key, Color fallback) {
