@@ -37,6 +37,7 @@ void Game::fill_hub() {
   world_.audio_manager = &audio_manager_;
   world_.ui_manager = &ui_manager_;
   world_.battle_controller = &battle_;
+  world_.actors = &actors_;
   world_.older_ui_manager = &older_ui_manager_;
   world_.g_resource_mgr = &resource_mgr_;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ActionWorld.h"
 #include "app/AppMessages.h"
 #include "app/GameStateManager.h"
 #include "app/ResourceManager.h"
@@ -59,6 +60,7 @@ class Game {
   LayerManager layer_manager_{listener_};
   const LevelTable data_battleConfigs = load_levels(engine_.files);
   MapManager map_manager_{engine_.store, data_battleConfigs};
+  ActionWorld actors_{world_};
   AudioManager audio_manager_{engine_.files, engine_.audio};
   GamePlayer player_{world_};
   GameManager game_manager_{engine_.store};
