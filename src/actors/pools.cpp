@@ -1,5 +1,7 @@
 #include "actors/pools.h"
 
+#include <fmt/printf.h>
+
 #include <utility>
 
 #include "actors/ActionWorld.h"
@@ -93,7 +95,7 @@ PopDamageManager::PopDamageManager(GameWorld& world)
 
 void PopDamageManager::play_damage(Vec2 place, int value) {
   const auto label = launch(place, sequence(set_shown(true), move_by(0.4, {0, 60})));
-  if (label) static_cast<Label&>(*label).set_text(fmt::format("HP-{}", value));
+  if (label) static_cast<Label&>(*label).set_text(fmt::sprintf("HP-%d", value));
 }
 
 }  // namespace qm

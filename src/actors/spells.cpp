@@ -200,12 +200,21 @@ std::shared_ptr<Entity> SpellManager::hurt(int id, int damage) {
 }
 
 void SpellMenuManager::create_skillbtn() {
-  constexpr std::array kSkills{10002, 10003, 10001};
+  struct Button {
+    const char* picture;
+    Vec2 place;
+    int skill;
+  };
+  constexpr std::array<Button, 3> kButtons{{
+      {"images/skill1.png", {200, 300}, 10002},
+      {"images/skill2.png", {200, 400}, 10003},
+      {"images/skill3.png", {200, 500}, 10001},
+  }};
+
   skill_menu_ = add_menu();
-  for (int i = 0; i < std::ssize(kSkills); ++i) {
-    const Frame picture = world_.engine.assets.frame(fmt::format("images/skill{}.png", i + 1));
-    add_button(*skill_menu_, {picture}, {200, 300.0 + 100 * i}, 2,
-               [skill = kSkills[i]](Avatar& player) {
+  for (const Button& button : kButtons) {
+    add_button(*skill_menu_, {world_.engine.assets.frame(button.picture)}, button.place, 2,
+               [skill = button.skill](Avatar& player) {
                  player.m_driver->stop();
                  player.prepare_skill = skill;
                });
