@@ -198,13 +198,13 @@ TEST_F(SpellTest, EachBlowKnocksBackByItsOwnMeasureAndTheThirdSometimesSendsFlyi
       {&SpellManager::do_attack_bullet_fs, {80, 50, false}, {120, 800, false}}};
   const Knock flight{250, 1400, true};
   const auto bystander = spawn("MobileCreature", {});
+  const SpellManager::Targets targets{77, bystander->m_id, dummy->m_id};
 
   int flights = 0;
   for (const auto& [blow, usual, third] : kBlows) {
     for (int combo = 0; combo < 100; ++combo) {
       dummy->knocks.clear();
-      for (int i = 0; i < 3; ++i)
-        (spells.*blow)(*hero, kAim, 2, {77, bystander->m_id, dummy->m_id});
+      for (int i = 0; i < 3; ++i) std::invoke(blow, spells, *hero, kAim, 2, targets);
       ASSERT_THAT(dummy->knocks, ElementsAre(usual, usual, testing::AnyOf(third, flight)));
       flights += dummy->knocks.back() == flight;
     }
