@@ -37,6 +37,11 @@ Harness::Harness(const HeadlessOptions& options) : Headless(options) {
 
 Harness::~Harness() = default;
 
+void Harness::restart() {
+  game_.reset();
+  game_ = std::make_unique<Game>(engine());
+}
+
 GameWorld& Harness::world() { return game_->world(); }
 
 std::vector<std::string> Harness::windows() { return world().ui_manager->stack(); }

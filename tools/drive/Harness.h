@@ -24,6 +24,9 @@ class Harness : public Headless {
   explicit Harness(const HeadlessOptions& options = {});
   ~Harness();
 
+  // Ends the game and starts another on the same engine, whose pictures stay loaded.
+  void restart();
+
   Game& game() { return *game_; }
   GameWorld& world();
 

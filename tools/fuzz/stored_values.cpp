@@ -60,10 +60,11 @@ constexpr std::array kValues{"true",
                              "\xff\xf0\x80"};
 
 // Each is tapped if it is on screen when its turn comes.
-constexpr std::array kRoute{"getItem",   "toolsItem", "buyItem",   "intensifyItem", "backBtn_1",
-                            "titleItem", "backItem",  "tilitItem", "OKItem",        "backItem",
-                            "sideBtn",   "setItem",   "musicItem", "backItem",      "map_btn",
-                            "open",      "Button_Ok", "Button_Ok", "homeItem2_1"};
+constexpr std::array kRoute{"getItem",    "toolsItem", "buyItem",   "intensifyItem", "backBtn_1",
+                            "titleItem",  "backItem",  "tilitItem", "OKItem",        "backItem",
+                            "sideBtn",    "setItem",   "musicItem", "backItem",      "map_btn",
+                            "open",       "Button_Ok", "Button_Ok", "nextItem2_2",   "nextItem2_2",
+                            "homeItem2_1"};
 
 LocalStore::Value value_of(const std::string& text) {
   if (const auto number = parse_number<std::int64_t>(text)) return *number;
@@ -80,6 +81,19 @@ LocalStore::Values save_of(std::string_view input) {
   return values;
 }
 
+// Like a new harness, without the time that loading every picture again would take.
+void start_over(Harness& game, LocalStore::Values save) {
+  const HeadlessOptions fresh;
+  Engine& engine = game.engine();
+  // An empty text reads as never written, whatever type is asked for.
+  for (const auto& [key, value] : engine.store.values()) save.emplace(key, std::string());
+  for (const auto& [key, value] : save) engine.store.set(key, value);
+  engine.random = Random(fresh.seed);
+  game.move_clock(fresh.time - engine.clock.now());
+  game.sounds().clear();
+  game.restart();
+}
+
 void tap_if_shown(Harness& game, std::string_view name) {
   if (!game.find(name)) return;
   game.tap(name);
@@ -89,7 +103,8 @@ void tap_if_shown(Harness& game, std::string_view name) {
 }  // namespace
 
 void fuzz(std::string_view input) {
-  Harness game({.stored = save_of(input)});
+  static Harness game;
+  start_over(game, save_of(input));
   game.seconds(4);
   GameUIManager& windows = *game.world().ui_manager;
   if (!windows.get_win_status("map")) fail("the game has not reached the map");
