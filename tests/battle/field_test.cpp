@@ -55,8 +55,8 @@ TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
 }
 
 TEST_F(FieldTest, NoBubbleOnTheScreenIsHiddenAfterABigDrop) {
-  Rows grid(24, "#########");
-  grid[0] = "8########";
+  Rows grid(24, "222222222");
+  grid[0] = "822222222";
   grid.resize(38, "....1....");
   start({.grid = grid, .screens = 4});
   ASSERT_FALSE(shared().gethitchlist()[1]->is_shown());
@@ -126,7 +126,7 @@ TEST_F(FieldTest, AWinDuringAPauseHidesThePauseWindow) {
 }
 
 TEST_F(FieldTest, ATeardownAtAnyMomentLeavesNothingAndPaysWhatWasOnItsWay) {
-  const Field field{.grid = {"B11......", "..2$22222", "....33333"}, .boss_life = 1};
+  const Field field{.grid = {"11......B", ".2$222...", "...3333.."}, .boss_life = 1};
   enter(field);
   controller().game_over();
   const auto idle = traces();
@@ -138,7 +138,7 @@ TEST_F(FieldTest, ATeardownAtAnyMomentLeavesNothingAndPaysWhatWasOnItsWay) {
     bool gold_has_left = false;
     for (int i = 0; i < frames && shared().battle; ++i) {
       if (may_shoot() && bottom() < 815) {
-        throw_at(controller().turn() == 0 ? Cell{2, 1} : Cell{1, 1});
+        throw_at(controller().turn() == 0 ? Cell{2, 1} : Cell{1, 9});
         if (controller().turn() == 2) controller().showWave();
       }
       game->frames(1);

@@ -38,12 +38,13 @@ TEST_F(ShotTest, AGroupBurstsOneByOneAndItsLabelsAddUpToItsValue) {
 TEST_F(ShotTest, WhatHangsOnlyByABubbleAddedLaterStays) {
   start({.grid = {"8.11..3..",  //
                   "...2..3..",  //
-                  "....2.3.."},
+                  "....2.3..",  //
+".....3..."},
          .queue = {5, 1}});
-  shoot_at({3, 6});  // the bridge
-  ASSERT_EQ(rows(), (Rows{"8.11..3..", "...2..3..", "....253.."}));
+  shoot_at({4, 5});  // the bridge
+  ASSERT_EQ(rows(), (Rows{"8.11..3..", "...2..3..", "....2.3..", "....53..."}));
   shoot_at({2, 2});
-  EXPECT_EQ(rows(), (Rows{"8.....3..", "...2..3..", "....253.."}));
+  EXPECT_EQ(rows(), (Rows{"8.....3..", "...2..3..", "....2.3..", "....53..."}));
 }
 
 TEST_F(ShotTest, CombosPayFromTheSecondMatchAndAMissCostsOne) {
@@ -62,15 +63,15 @@ TEST_F(ShotTest, CombosPayFromTheSecondMatchAndAMissCostsOne) {
 
 TEST_F(ShotTest, PraiseCountsWhatBurstAndWhatFell) {
   const std::vector<std::tuple<std::string, std::string, int, int>> cases{
-      {"..222222.", ".........", 0, 0},  // 9 bubbles
-      {"..2222222", ".........", 1, 0},
-      {"..2222222", "....33333", 0, 1}};  // 15
-  for (const auto& [second, third, good, great] : cases) {
-    start({.grid = {"811......", second, third}});
+      {".........", ".........", 0, 0},  // 9 bubbles
+      {"....3....", ".........", 1, 0},
+      {"...3333..", "....44...", 0, 1}};  // 15
+  for (const auto& [third, fourth, good, great] : cases) {
+    start({.grid = {"11......8", ".222222..", third, fourth}});
     shoot_at({2, 1});
-    EXPECT_EQ(rows(), Rows{"8........"});
-    EXPECT_EQ(pictures("images/lable1.png"), good) << second << third;
-    EXPECT_EQ(pictures("images/lable2.png"), great) << second << third;
+    EXPECT_EQ(rows(), Rows{"........8"});
+    EXPECT_EQ(pictures("images/lable1.png"), good) << third;
+    EXPECT_EQ(pictures("images/lable2.png"), great) << third;
   }
 }
 

@@ -34,7 +34,7 @@ TEST_F(ToolTest, ABombTakesAllWithinItsRadiusButTheKey) {
   start({.grid = grid});
   load(ItemId::bomb);
   shoot_at({3, 4});
-  EXPECT_EQ(rows().front(), ".....8..2");
+  EXPECT_EQ(rows().front(), ".....8.22");
 }
 
 TEST_F(ToolTest, ABlastShakesTheBattleAndLeavesItWhereItWas) {
@@ -89,7 +89,8 @@ TEST_F(ToolTest, IceFreezesTheFieldForItsSecondsAndAPauseKeepsThem) {
 TEST_F(ToolTest, AnIceBallThatCollectsGoldDropsWhatHungFromIt) {
   start({.grid = {"8...$....", "...2....."}});
   load(ItemId::ice);
-  shoot_at({1, 6});
+  game->tap({395, shared().topheight + offset()});  // grazing it
+  frames_until([&] { return may_shoot(); });
   EXPECT_EQ(rows(), Rows{"8........"});
 }
 
@@ -110,8 +111,8 @@ TEST_F(ToolTest, AnIronBallSmashesOnForItsTravel) {
   load(ItemId::iron);
   game->tap({360, 600});
   frames_until([&] { return may_shoot(); });
-  EXPECT_EQ(rows().size(), 4u);
-  EXPECT_EQ(score(), 300);
+  EXPECT_EQ(rows().size(), 3u);
+  EXPECT_EQ(score(), 400);
 }
 
 TEST_F(ToolTest, TheWaveActsAtOnceAndTheDisplayFollowsWithinHalfASecond) {
@@ -128,7 +129,7 @@ TEST_F(ToolTest, TheWaveActsAtOnceAndTheDisplayFollowsWithinHalfASecond) {
 }
 
 TEST_F(ToolTest, TenFallenBubblesLoadTheAngerBombWhoseBlastEmptiesTheMeter) {
-  start({.grid = {"811......", "..2222222", "....3333."}});
+  start({.grid = {"11......8", ".222222..", "...33333."}});
   shoot_at({2, 1});
   frames_until([&] { return loaded() == ItemId::anger_bomb; });
   EXPECT_EQ(pictures("images/lable0.png"), 1);

@@ -1,0 +1,66 @@
+#include <fstream>
+
+#include "app/Game.h"
+#include "support/fixtures.h"
+
+namespace qm {
+namespace {
+
+using StartTest = GameTest;
+
+TEST_F(StartTest, TheStatesLeadToTheLoadingWindow) {
+  launch();
+  GameStateManager& states = game->game().state_manager();
+  EXPECT_EQ(windows(), Strings{"loading"});
+  EXPECT_EQ(store().get_integer("rs_port"), 8314);
+  EXPECT_FALSE(states.set_state("nowhere"));
+  EXPECT_EQ(logged("GameStateManager has not this state:nowhere"), 1);
+  EXPECT_EQ(states.get_state(), "scene");
+  EXPECT_TRUE(states.set_state("login"));
+  EXPECT_EQ(states.get_state(), "login");
+}
+
+TEST_F(StartTest, ADownloadedFileGoesBeforeTheGamesOwn) {
+  launch();
+  std::ofstream(save.path() / "download" / "map.jpg") << "newer";
+  EXPECT_EQ(game->engine().files.read("map.jpg"), "newer");
+}
+
+TEST_F(StartTest, TheWatchdogBarksAtTheSeventyFirstSecondAndStopsForGood) {
+  launch();
+  GameStateManager& states = game->game().state_manager();
+  states.start_game_tick();
+  game->seconds(10);
+  states.reset_connect_check_count();
+  game->seconds(70);
+  EXPECT_EQ(game->messages(), Strings{});
+  game->seconds(1);
+  EXPECT_EQ(game->messages(), Strings{"connect fail!: connect fail!"});
+  states.start_game_tick();
+  game->seconds(5);
+  EXPECT_EQ(states.get_total_seconds(), 81);
+  EXPECT_EQ(states.get_total_milliseconds(), 81000);
+}
+
+TEST_F(StartTest, ACollectionDropsOnlyTheTexturesThatNothingShows) {
+  launch();
+  Assets& assets = game->engine().assets;
+  const auto shown = assets.sprite("images/1.png");
+  assets.texture("images/2.png");
+  game->game().resource_manager().garbage_collection();
+  EXPECT_TRUE(assets.has_texture("images/2.png"));
+  game->game().resource_manager().set_resource_dirty();
+  game->game().resource_manager().garbage_collection();
+  EXPECT_TRUE(assets.has_texture("images/1.png"));
+  EXPECT_FALSE(assets.has_texture("images/2.png"));
+}
+
+TEST_F(StartTest, TheErrorHandlerFramesTheMessageWithRules) {
+  EXPECT_FALSE(run_guarded([] { throw std::runtime_error("broken"); }));
+  EXPECT_TRUE(take_error("ERROR: broken"));
+  EXPECT_EQ(log.lines.front(), std::string(40, '-'));
+  EXPECT_EQ(log.lines.back(), std::string(40, '-'));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,171 @@
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scrolling.h"
+#include "support/fixtures.h"
+
+namespace qm {
+namespace {
+
+class WidgetTest : public EngineTest {
+ protected:
+  // Puts a layout at the screen's centre, and has each of its buttons report its clicks.
+  void show(const std::string& layout) {
+    write_asset("test.json", layout);
+    root = scene->add_child(engine.assets.layout("test.json"));
+    root->set_position(kScreenCentre);
+    for (const char* name : {"a", "b"}) {
+      if (const auto button = root->find(name)) {
+        button->set_touch_handler([this, name](const Touch& touch) {
+          if (touch.is_click()) clicks.push_back(name);
+        });
+      }
+    }
+  }
+
+  std::shared_ptr<Node> root;
+  Strings clicks;
+};
+
+TEST_F(WidgetTest, ASwipeFromAButtonTurnsThePageAndDoesNotClick) {
+  show(R"({"children": [{"type": "pages", "name": "pages", "size": [600, 400], "children": [
+    {"children": [{"type": "button", "name": "a", "size": [200, 200]}]},
+    {"children": [{"type": "button", "name": "b", "size": [200, 200]}]}]}]})");
+  const auto pages = widget<PageView>(*root, "pages");
+  int turns = 0;
+  pages->set_turn_handler([&] { ++turns; });
+
+  device.drag({360, 640}, {365, 640});  // a wobble is a tap
+  device.drag({360, 640}, {330, 640});  // too short for a turn
+  device.drag({360, 640}, {600, 640});  // there is no page before the first
+  EXPECT_EQ(turns, 0);
+  device.seconds(1);
+  device.drag({400, 640}, {300, 640});
+  EXPECT_EQ(pages->current_page(), 1);
+  EXPECT_EQ(turns, 1);
+
+  device.frames(2);
+  scene->add_child(root);  // hidden and shown again in mid-turn
+  device.tap({360, 640});
+  EXPECT_EQ(clicks, (Strings{"a", "b"}));
+  EXPECT_EQ(root->find("b")->screen_box().centre(), kScreenCentre);
+}
+
+TEST_F(WidgetTest, AScrollViewFollowsADragWithinItsEndsAndHidesWhatIsOutside) {
+  show(R"({"children": [{"type": "scroll", "size": [400, 400], "inner": [400, 1000], "children": [
+    {"type": "button", "name": "a", "at": [0, 300], "size": [200, 200]},
+    {"type": "button", "name": "b", "at": [0, -300], "size": [200, 200]}]}]})");
+  device.tap({360, 40});  // where "b" is, clipped away
+  device.drag({360, 640}, {360, 1270});
+  device.seconds(1);
+  EXPECT_EQ(clicks, Strings{});
+  EXPECT_EQ(root->find("b")->screen_box().centre(), kScreenCentre);
+}
+
+TEST_F(WidgetTest, ABlockingPanelOrADisabledButtonGivesNoClick) {
+  show(R"({"children": [
+    {"type": "button", "name": "a", "image": "images/1.png"},
+    {"name": "sheet", "size": [720, 1280], "blocks": true, "visible": false}]})");
+  device.touch(TouchPhase::began, kScreenCentre);
+  root->find("sheet")->set_visible(true);  // a dialog opens under the finger
+  device.touch(TouchPhase::ended, kScreenCentre);
+  device.tap(kScreenCentre);
+
+  root->find("sheet")->set_visible(false);
+  const Color enabled = pixel(kScreenCentre);
+  root->find("a")->set_enabled(false);
+  device.tap(kScreenCentre);
+  EXPECT_EQ(clicks, Strings{});
+  EXPECT_LT(pixel(kScreenCentre).r, enabled.r * 2 / 3);
+}
+
+TEST_F(WidgetTest, TemplatesAreFilledInAndCopiesGoTheirOwnWay) {
+  write_asset("CUI/kit.json", R"({"row": {"size": [100, 50], "with": {"points": 20}, "children": [
+    {"type": "label", "name": "caption", "text": "{what} {what}!", "points": "{points}"}]}})");
+  show(R"({"children": [{"use": "row", "name": "row", "with": {"what": "泡"}, "at": [0, 100],
+    "children": [{"type": "checkbox", "name": "mark", "selected": true}]}]})");
+  const auto copy = root->find("row")->clone();
+  widget<Label>(*copy, "caption")->set_text("other");
+  EXPECT_EQ(widget<Label>(*root, "caption")->text(), "泡 泡!");
+  EXPECT_EQ(root->find("caption")->screen_box().centre(), (Vec2{360, 740}));
+  EXPECT_TRUE(widget<CheckBox>(*copy, "mark")->is_selected());
+}
+
+TEST_F(WidgetTest, ANamedAnimationRunsThroughItsKeys) {
+  show(R"({"children": [{"name": "a"}], "animations": {"hop": {"loop": true, "tracks": {"a": [
+    {"time": 0, "at": [0, 0]}, {"time": 1, "at": [60, 0], "opacity": 0}]}}}})");
+  play_layout_animation(engine.assets, "test.json", *root, "hop");
+  device.seconds(1.5);
+  EXPECT_EQ(root->find("a")->position(), (Vec2{30, 0}));
+  play_layout_animation(engine.assets, "test.json", *root, "skip");
+  EXPECT_TRUE(take_error("animation \"skip\""));
+}
+
+TEST_F(WidgetTest, LabelsWrapChineseAndWordsAndShrinkToFit) {
+  const auto font = engine.assets.outline_font({.points = 40});
+  for (const auto& [text, lines] : {std::pair{"一二三四五六", 2}, {"to be or not to", 2},
+                                    {"一二三四五。", 2}, {"one\ntwo\n", 2}, {"一二三四五", 1}}) {
+    Label label(font, text);
+    label.set_wrap_width(205);
+    EXPECT_LE(label.size().width, 205) << text;
+    EXPECT_EQ(label.size().height, lines * font->line_height()) << text;
+  }
+  Label label(font, "一二三四五六");
+  label.set_fit_width(120);
+  EXPECT_DOUBLE_EQ(label.size().width, 120);
+  label.set_text("\U0001F600");
+  EXPECT_TRUE(take_error("no glyph"));
+}
+
+TEST_F(WidgetTest, AFieldTakesWhatIsTypedAfterATap) {
+  show(R"({"children": [{"type": "field", "name": "name", "size": [200, 60], "maxLength": 3}]})");
+  engine.stage.type("x");
+  device.tap(kScreenCentre);
+  for (const char* typed : {"a", "泡泡", "泡", "\b"}) engine.stage.type(typed);
+  EXPECT_EQ(widget<TextField>(*root, "name")->text(), "a泡");
+}
+
+TEST_F(WidgetTest, ABarShowsItsShareAndAToggleItsNextItem) {
+  show(R"({"children": [{"type": "bar", "image": "images/1.png", "percent": 50}]})");
+  EXPECT_NE(pixel({350, 640}), kBlack);
+  EXPECT_EQ(pixel({370, 640}), kBlack);
+
+  const auto item = [&](const char* picture) {
+    return std::make_shared<MenuItem>(engine.assets.sprite(picture), nullptr);
+  };
+  const auto toggle = scene->add_child(
+      std::make_shared<MenuToggle>(std::vector{item("images/1.png"), item("images/5.png")}));
+  toggle->set_position({100, 100});
+  const Color first = pixel({75, 95});
+  device.tap({100, 100});
+  EXPECT_EQ(toggle->selected_index(), 1u);
+  EXPECT_NE(pixel({75, 95}), first);
+}
+
+TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
+  const std::map<std::string, std::function<std::shared_ptr<Node>(const std::string&)>> loaders{
+      {".png", [&](const auto& name) { return engine.assets.sprite(name); }},
+      {".json", [&](const auto& name) { return engine.assets.layout(name); }},
+      {".plist", [&](const auto& name) { return engine.assets.particles(name, engine.random); }},
+      {".fnt", [&](const auto& name) {
+         return std::make_shared<Label>(engine.assets.bitmap_font(name), "1");
+       }}};
+  for (const auto& [ending, load] : loaders) {
+    write_asset("garbage" + ending, "char id=<{");
+    write_asset("typo" + ending, R"({"type": "label", "txet": "a"})");
+    for (const std::string name : {"missing", "garbage", "typo"}) {
+      scene->add_child(load(name + ending));
+      EXPECT_TRUE(take_error(name + ending)) << name << ending;
+    }
+  }
+  write_asset("fonts/outline.ttc", "no font");
+  scene->add_child(std::make_shared<Label>(engine.assets.outline_font({}), "a"));
+  EXPECT_TRUE(take_error("fonts/outline.ttc"));
+  widget<Label>(*scene, "absent")->set_text("a");
+  EXPECT_TRUE(take_error("absent"));
+  device.frames(2);
+  EXPECT_EQ(pixel({0, 0}), kBlack);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,121 @@
+#include "core/GameManager.h"
+#include "core/KeypadMainLayer.h"
+#include "core/LayerManager.h"
+#include "engine/actions/actions.h"
+#include "engine/widgets/controls.h"
+#include "support/fixtures.h"
+#include "ui/ComponentUtil.h"
+#include "ui/GameUIManager.h"
+
+namespace qm {
+namespace {
+
+class UiTest : public GameTest {
+ protected:
+  UiTest() { launch(); }
+
+  // Above every window, at the centre of the screen.
+  template <typename T>
+  std::shared_ptr<T> put_on_top(std::shared_ptr<T> node) {
+    node->set_position(kScreenCentre);
+    return world().layer_manager->get_layer_ui().add_child(node, 100);
+  }
+
+  int clicks = 0;
+};
+
+TEST_F(UiTest, WindowsAreMadeOnceAndStackInTheOrderOfShowing) {
+  GameUIManager manager(world());
+  const auto plain = [](GameWorld& world) {
+    return std::make_unique<Dlgbase>(world, std::make_shared<Node>());
+  };
+  manager.init({{"one", plain}, {"two", plain}, {"bare", Dlgbase::create<>}});
+  manager.init({});
+  EXPECT_EQ(logged("UI manager has been initialized!"), 1);
+
+  for (const char* key : {"one", "two", "one", "bare", "none"}) manager.show_window(key);
+  EXPECT_EQ(manager.stack(), (Strings{"one", "two"}));
+  EXPECT_EQ(logged("没有初始化：one"), 1);
+  EXPECT_EQ(logged("没有初始化：none"), 2);
+  EXPECT_EQ(manager.create_window("one"), nullptr);
+
+  manager.hide_window("one");
+  EXPECT_EQ(manager.find_visible_window("one"), nullptr);
+  manager.setshow_window("one", 7);
+  EXPECT_EQ(manager.stack(), (Strings{"two", "one"}));
+  EXPECT_EQ(std::any_cast<int>(manager.find_window("one")->data), 7);
+  EXPECT_EQ(manager.find_window("one")->getPosition(), kScreenCentre);
+
+  EXPECT_TRUE(manager.destroy_window("two"));
+  EXPECT_FALSE(manager.destroy_window("none"));
+  EXPECT_EQ(manager.stack(), Strings{"one"});
+}
+
+TEST_F(UiTest, HidingAWindowThatExistsDisarmsTheBackKey) {
+  world().game_KeypadMainLayer->addKeypadMainLayer(world().layer_manager->get_layer_ui(),
+                                                   [&] { ++clicks; });
+  world().ui_manager->hide_window("shop");  // never shown
+  game->key(kBackKey);
+  world().ui_manager->hide_window("loading");
+  game->key(kBackKey);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, ALayoutButtonDarkensWhilePressedAndClicksOnReleaseOverIt) {
+  const auto widget = put_on_top(std::make_shared<Button>(game->engine().assets.frame("images/1.png")));
+  auto button = ComponentUtil::createGUIbutton(widget, [&] { ++clicks; });
+  game->touch(TouchPhase::began, kScreenCentre);
+  EXPECT_EQ(widget->tint(), (Color{100, 100, 100}));
+  EXPECT_EQ(clicks, 0);
+  game->touch(TouchPhase::ended, kScreenCentre);
+  game->drag(kScreenCentre, {0, 0});
+  EXPECT_EQ(widget->tint(), kWhite);
+  button.setTouchEnabled(false);
+  game->tap(kScreenCentre);
+  EXPECT_EQ(widget->tint(), (Color{80, 80, 70}));
+  EXPECT_EQ(clicks, 1);
+
+  button.setEnabled(true);
+  button.setTouchClickEffectAction(scale_to(0.1, 2));
+  game->touch(TouchPhase::began, kScreenCentre);
+  game->seconds(0.1);
+  EXPECT_EQ(widget->tint(), kWhite);
+  EXPECT_EQ(widget->scale(), (Vec2{2, 2}));
+
+  ComponentUtil::createGUIbutton(nullptr, [] {}).setEnabled(true);
+  EXPECT_TRUE(take_error("guiObj is not null"));
+}
+
+TEST_F(UiTest, AMenuButtonPlaysTheKeySoundOnlyWhileEffectsAreWanted) {
+  const auto button = ComponentUtil::createMenuItemImage(world(), "images/1.png", "images/2.png");
+  button->setTouchClickFun([&](AbstractNode& sender) { clicks += &sender == button.get(); });
+  put_on_top(button->view);
+  game->tap(kScreenCentre);
+  world().game_manager->setEffSongState(false);
+  game->tap(kScreenCentre);
+  button->unregisterScriptTapHandler();
+  game->tap(kScreenCentre);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(heard("sounds/key.wav"), 1);
+
+  button->touch_began({0, 0});
+  button->touch_moved({6, 8});
+  EXPECT_TRUE(button->getisdown());
+  button->touch_moved({6, 9});
+  EXPECT_FALSE(button->getisdown());
+}
+
+TEST_F(UiTest, ABareWidgetFollowsOnlyTheTouchesWhoseBeginningItAccepts) {
+  const auto widget = AbstractNode::create();
+  widget->view = put_on_top(game->engine().assets.sprite("images/1.png"));
+  widget->setTouchEndedFun([&](AbstractNode&, Vec2) { ++clicks; });
+  widget->registerScriptTapHandler();
+  game->tap(kScreenCentre);
+  widget->setTouchBeganReturnValue(false);
+  game->tap(kScreenCentre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(widget->baseScriptTouchHandler(std::nullopt, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qm
