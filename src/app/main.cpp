@@ -1,9 +1,8 @@
 #include "app/Game.h"
-#include "engine/audio/mixer.h"
+#include "app/Preloader.h"
 #include "engine/base/log.h"
-#include "engine/host/Desktop.h"
 #include "engine/host/DesktopBridge.h"
-#include "engine/host/folders.h"
+#include "engine/host/DesktopEngine.h"
 
 namespace qm {
 namespace {
@@ -15,26 +14,16 @@ void set_icon(Desktop& desktop, const Files& files) try {
 }
 
 bool play() {
-  const auto assets = assets_folder();
-  LocalStore store(user_data_folder());
-  Desktop desktop("Quillmarsh");
-  const auto audio = open_audio_output();
-  const Clock clock;
-  Engine engine({.canvas = desktop.canvas(),
-                 .audio = *audio,
-                 .store = store,
-                 .clock = clock,
-                 .shell = desktop,
-                 .settings = Settings::from_environment(),
-                 .random = Random(clock.now())},
-                assets);
-  set_icon(desktop, engine.files);
+  DesktopEngine host("Quillmarsh");
+  Engine& engine = host.engine();
+  set_icon(host.desktop(), engine.files);
   if (is_sharing_on(engine.settings)) {
     engine.bridge = std::make_unique<DesktopBridge>(engine, open_on_desktop);
   }
   return run_guarded([&] {
     Game game(engine);
-    desktop.run(engine);
+    const Preloader preloader(game.world());
+    host.desktop().run(engine);
     game.messages().OnQuit();
   });
 }

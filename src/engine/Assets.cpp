@@ -43,6 +43,10 @@ std::shared_ptr<Sprite> Assets::sprite(std::string_view name, Vec2 position, dou
   return sprite;
 }
 
+void Assets::prepare_texture(std::string_view name) {
+  if (const auto picture = texture(name)) canvas_.prepare(*picture);
+}
+
 std::shared_ptr<const Texture> Assets::add_texture(std::string_view name, const Image& image) {
   return cached(textures_, name, [&] { return canvas_.upload(image); });
 }

@@ -26,6 +26,8 @@ class Assets {
   Frame frame(std::string_view name) { return Frame::whole(texture(name)); }
   std::shared_ptr<Sprite> sprite(std::string_view name, Vec2 position = {}, double scale = 1);
 
+  // Decodes it now, instead of when it is first drawn.
+  void prepare_texture(std::string_view name);
   // For a picture that was decoded on another thread. One of that name that is loaded stays.
   std::shared_ptr<const Texture> add_texture(std::string_view name, const Image& image);
   bool has_texture(std::string_view name) const { return textures_.contains(name); }

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/Game.h"
+#include "app/Preloader.h"
 #include "support/fixtures.h"
 
 namespace qm {
@@ -53,6 +54,13 @@ TEST_F(StartTest, ACollectionDropsOnlyTheTexturesThatNothingShows) {
   game->game().resource_manager().garbage_collection();
   EXPECT_TRUE(assets.has_texture("images/1.png"));
   EXPECT_FALSE(assets.has_texture("images/2.png"));
+}
+
+TEST_F(StartTest, ThePreloaderFindsAllThatItNames) {
+  launch();
+  const Preloader preloader(world());
+  while (!preloader.is_done()) game->frames(1);
+  EXPECT_GT(game->engine().canvas.loaded_bytes(), 20'000'000u);
 }
 
 TEST_F(StartTest, TheErrorHandlerFramesTheMessageWithRules) {

@@ -103,8 +103,11 @@ TEST_F(WidgetTest, ANamedAnimationRunsThroughItsKeys) {
 
 TEST_F(WidgetTest, LabelsWrapChineseAndWordsAndShrinkToFit) {
   const auto font = engine.assets.outline_font({.points = 40});
-  for (const auto& [text, lines] : {std::pair{"一二三四五六", 2}, {"to be or not to", 2},
-                                    {"一二三四五。", 2}, {"one\ntwo\n", 2}, {"一二三四五", 1}}) {
+  for (const auto& [text, lines] : {std::pair{"一二三四五六", 2},
+                                    {"to be or not to", 2},
+                                    {"一二三四五。", 2},
+                                    {"one\ntwo\n", 2},
+                                    {"一二三四五", 1}}) {
     Label label(font, text);
     label.set_wrap_width(205);
     EXPECT_LE(label.size().width, 205) << text;
@@ -158,6 +161,10 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
       EXPECT_TRUE(take_error(name + ending)) << name << ending;
     }
   }
+  write_asset("cut.png", engine.files.read("images/1.png")->substr(0, 100));
+  scene->add_child(engine.assets.sprite("cut.png"));
+  engine.screenshot();
+  EXPECT_TRUE(take_error("cut.png"));
   write_asset("fonts/outline.ttc", "no font");
   scene->add_child(std::make_shared<Label>(engine.assets.outline_font({}), "a"));
   EXPECT_TRUE(take_error("fonts/outline.ttc"));

@@ -69,15 +69,25 @@ Canvas::Canvas(const std::shared_ptr<SDL_Window>& window)
 }
 
 std::shared_ptr<const Texture> Canvas::upload(const Image& image) {
-  return std::make_shared<Texture>(renderer_, image, ++textures_made_);
+  auto texture = std::make_shared<Texture>(renderer_, image.size(), ++textures_made_);
+  texture->take_pixels(image);
+  return texture;
 }
 
 std::shared_ptr<const Texture> Canvas::load(const std::filesystem::path& file) {
-  auto texture = std::make_shared<Texture>(renderer_, Image::load(file), ++textures_made_, file);
+  const auto declared = Image::declared_size(file);
+  const auto image = declared ? std::nullopt : std::optional(Image::load(file));
+  auto texture = std::make_shared<Texture>(renderer_, image ? image->size() : *declared,
+                                           ++textures_made_, file);
+  if (image) texture->take_pixels(*image);
   texture->last_use_ = ++uses_;
   loaded_.push_back(texture);
-  keep_to_budget();
   return texture;
+}
+
+SDL_Texture* Canvas::use(const Texture& texture) {
+  texture.last_use_ = ++uses_;
+  return texture.handle();
 }
 
 std::size_t Canvas::loaded_bytes() const {
@@ -171,9 +181,7 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   }
 
   if (!white_) white_ = upload(Image(1, 1, kWhite));  // only a texture can be turned
-  const Texture& picture = quad.texture ? *quad.texture : *white_;
-  picture.last_use_ = ++uses_;
-  SDL_Texture* texture = picture.handle();
+  SDL_Texture* texture = use(quad.texture ? *quad.texture : *white_);
   if (!texture) return;
   const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
   SDL_SetTextureBlendMode(texture, blend);

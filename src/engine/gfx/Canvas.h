@@ -31,9 +31,11 @@ class Canvas {
 
   // Throws std::runtime_error for an image that the driver cannot hold.
   std::shared_ptr<const Texture> upload(const Image& image);
-  // The same for a picture file. Windows keep their pictures for the whole run, so beyond a budget
-  // the longest unused of these let their pixels go, until they are drawn again.
+  // The same for a picture file; a PNG is decoded only when it is first drawn. Windows keep their
+  // pictures for the whole run, so beyond a budget the longest unused let their pixels go again.
   std::shared_ptr<const Texture> load(const std::filesystem::path& file);
+  // Gets its pixels into memory ahead of drawing.
+  void prepare(const Texture& texture) { use(texture); }
   std::size_t loaded_bytes() const;
 
   // Shows a list, unless it is showing already. Tells whether anything was drawn.
@@ -52,6 +54,7 @@ class Canvas {
   Size output_size() const;
   void paint(const DrawList& list, const Letterbox& box, Color ground);
   void paint(const Quad& quad, const Letterbox& box);
+  SDL_Texture* use(const Texture& texture);
   void keep_to_budget();
 
   std::shared_ptr<SDL_Renderer> renderer_;

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/Handle.h"
+
 namespace qm {
 namespace {
 
@@ -46,6 +48,16 @@ Image Image::load(const std::filesystem::path& path) {
   // Left to itself the library would set its decoders up on first use, and without a lock.
   [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   return Image(IMG_Load_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+}
+
+std::optional<Size> Image::declared_size(const std::filesystem::path& path) {
+  constexpr Sint64 kWidthOffset = 16;
+  const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+  if (!file || !IMG_isPNG(file.get())) return std::nullopt;
+  SDL_RWseek(file.get(), kWidthOffset, RW_SEEK_SET);
+  const double width = SDL_ReadBE32(file.get());
+  const double height = SDL_ReadBE32(file.get());
+  return Size{width, height};
 }
 
 void Image::save(const std::filesystem::path& path) const {

@@ -19,11 +19,14 @@ class Image {
 
   // Goes by the file's content, not its ending. Throws std::runtime_error.
   static Image load(const std::filesystem::path& path);
+  // The size that a PNG file declares, without decoding it; nothing for any other file.
+  static std::optional<Size> declared_size(const std::filesystem::path& path);
   // JPEG for the ending ".jpg", else PNG. Throws std::runtime_error.
   void save(const std::filesystem::path& path) const;
 
   int width() const;
   int height() const;
+  Size size() const { return {static_cast<double>(width()), static_cast<double>(height())}; }
   Color pixel(int x, int y) const;
   void set_pixel(int x, int y, Color color);
   bool is_opaque() const;

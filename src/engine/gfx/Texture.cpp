@@ -11,16 +11,6 @@ namespace qm {
 
 void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Texture::Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id,
-                 std::filesystem::path file)
-    : renderer_(std::move(renderer)),
-      file_(std::move(file)),
-      size_{static_cast<double>(image.width()), static_cast<double>(image.height())},
-      is_opaque_(image.is_opaque()),
-      id_(id) {
-  take_pixels(image);
-}
-
 void Texture::take_pixels(const Image& image) const {
   const SDL_Surface& pixels = *image.surface();
   handle_.reset(SDL_CreateTexture(renderer_.get(), pixels.format->format, SDL_TEXTUREACCESS_STATIC,
@@ -28,6 +18,7 @@ void Texture::take_pixels(const Image& image) const {
   if (!handle_ || SDL_UpdateTexture(handle_.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
+  is_opaque_ = image.is_opaque();
   SDL_SetTextureScaleMode(handle_.get(), SDL_ScaleModeLinear);
 }
 

@@ -15,10 +15,13 @@ class Image;
 // A picture that is ready to be drawn. It never changes. Made by a Canvas.
 class Texture {
  public:
-  Texture(std::shared_ptr<SDL_Renderer> renderer, const Image& image, std::uint64_t id,
-          std::filesystem::path file = {});
+  // It has no pixels until the canvas gives it some or has it read its file.
+  Texture(std::shared_ptr<SDL_Renderer> renderer, Size size, std::uint64_t id,
+          std::filesystem::path file = {})
+      : renderer_(std::move(renderer)), file_(std::move(file)), size_(size), id_(id) {}
 
   Size size() const { return size_; }
+  // False while that is not known yet.
   bool is_opaque() const { return is_opaque_; }
   // Unlike an address, never used again.
   std::uint64_t id() const { return id_; }
@@ -31,8 +34,7 @@ class Texture {
   };
 
   void take_pixels(const Image& image) const;
-  // Reads the file again if the pixels have been let go. None, with a line in the log, if it
-  // cannot.
+  // Reads the file if the pixels are not in memory. None, with a line in the log, if it cannot.
   SDL_Texture* handle() const;
   // What its pixels take up now.
   std::size_t bytes() const;
@@ -42,7 +44,7 @@ class Texture {
   mutable std::filesystem::path file_;
   mutable std::uint64_t last_use_ = 0;
   Size size_;
-  bool is_opaque_;
+  mutable bool is_opaque_ = false;
   std::uint64_t id_;
 };
 

@@ -1,0 +1,83 @@
+#include "monkey/kill.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "monkey/Monkey.h"
+
+namespace qm {
+namespace {
+
+using Counter = std::atomic<std::int64_t>;
+
+// Parent and child both see it.
+std::shared_ptr<Counter> shared_counter() {
+  void* memory =
+      mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::runtime_error("no shared memory");
+  return {std::construct_at(static_cast<Counter*>(memory), 0),
+          [](Counter* counter) { munmap(counter, sizeof(Counter)); }};
+}
+
+[[noreturn]] void play_for_ever(std::uint64_t seed, const std::filesystem::path& data,
+                                Counter& steps) {
+  try {
+    for (Monkey monkey(seed, data);; ++steps) monkey.step();
+  } catch (const std::exception&) {
+    _exit(EXIT_FAILURE);
+  }
+}
+
+// Gives the number of steps that the child finished.
+std::int64_t play_until_killed(std::uint64_t seed, const std::filesystem::path& data) {
+  const auto steps = shared_counter();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) play_for_ever(seed, data, *steps);
+
+  // One kill in five falls into the first start, which writes the most.
+  Random random(seed);
+  const int least_steps = seed % 5 == 0 ? 0 : random.between(200, 5000);
+  int status = 0;
+  while (*steps < least_steps) {
+    if (waitpid(child, &status, WNOHANG) != 0) throw std::runtime_error("the monkey met a fault");
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 20'000)));
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return *steps;
+}
+
+}  // namespace
+
+void kill_in_mid_play(std::uint64_t seed) {
+  const TemporaryFolder killed;
+  const std::int64_t steps = play_until_killed(seed, killed.path());
+
+  // The same seed, undisturbed, tells what was stored before the last step and what after.
+  const TemporaryFolder undisturbed;
+  Monkey monkey(seed, undisturbed.path());
+  for (std::int64_t i = 0; i < steps; ++i) monkey.step();
+  const LocalStore::Values before = steps > 0 ? monkey.store().values() : LocalStore::Values{};
+  monkey.step();
+  const LocalStore::Values& after = monkey.store().values();
+
+  const LogCapture log;
+  const LocalStore saved(killed.path());
+  if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
+  for (const auto& [key, value] : before) {
+    const auto found = saved.values().find(key);
+    if (found == saved.values().end() ||
+        (found->second != value && found->second != after.at(key))) {
+      throw std::runtime_error(fmt::format("\"{}\" was lost at step {}", key, steps));
+    }
+  }
+}
+
+}  // namespace qm
