@@ -23,7 +23,7 @@ struct ModelFrame {
   Vec2 offset;  // playing ignores it
 };
 
-// Cuts the frames of an action of "models/NAME.json" from their sheets, up to the first number that
+// Cuts the frames of an action of models/NAME.json from their sheets, up to the first number that
 // has no frame. Nothing when the file does not list the action.
 std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::string& name,
                                                 const std::string& action);

@@ -39,12 +39,12 @@ TEST_F(ShotTest, WhatHangsOnlyByABubbleAddedLaterStays) {
   start({.grid = {"8.11..3..",  //
                   "...2..3..",  //
                   "....2.3..",  //
-".....3..."},
+                  ".....3..."},
          .queue = {5, 1}});
   shoot_at({4, 5});  // the bridge
-  ASSERT_EQ(rows(), (Rows{"8.11..3..", "...2..3..", "....2.3..", "....53..."}));
+  ASSERT_EQ(rows(), (Rows{"8.11..3..", "...2..3..", "....253..", ".....3..."}));
   shoot_at({2, 2});
-  EXPECT_EQ(rows(), (Rows{"8.....3..", "...2..3..", "....2.3..", "....53..."}));
+  EXPECT_EQ(rows(), (Rows{"8.....3..", "...2..3..", "....253..", ".....3..."}));
 }
 
 TEST_F(ShotTest, CombosPayFromTheSecondMatchAndAMissCostsOne) {
