@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Effect.h"
+#include "core/ModelFrame.h"
 
 namespace qm {
 
