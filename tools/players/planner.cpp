@@ -67,8 +67,9 @@ class Judge {
   // A ball that stays is good beside its own colour, and bad in front of another.
   double worth_of_staying(const Board& after, Cell cell, const Turn& turn) const {
     double sum = kPairWorth * std::min(turn.joined - 1, 3) - weight(cell);
-    if (goal_ && turn.joined > 1)
+    if (goal_ && turn.joined > 1) {
       sum += kSiegeWorth * total_weight(after.group_of(cell).reset(cell)) / (turn.joined - 1);
+    }
     for (const Cell next : Board::neighbours(cell)) {
       if (is_colour(after.at(next)) && after.at(next) != after.at(cell)) sum += kCoverWorth;
     }
