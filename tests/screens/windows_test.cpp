@@ -42,6 +42,51 @@ TEST_F(EveryWindowTest, KeepsAllTouchesAndHasButtonsLargeEnough) {
   }
 }
 
+// The second click of a double click lands in the window that the first has opened.
+TEST_F(EveryWindowTest, NothingThatCostsGoldAppearsUnderAButtonThatLeadsToIt) {
+  struct Buttons {
+    const char* window;
+    Strings names;
+  };
+  const std::pair<Buttons, std::vector<Buttons>> sellers_and_ways[] = {
+      {{"buytools2", {"Iceball", "Colorball", "Waveball"}},
+       {{"mappoint", {"open"}}, {"win", {"nextItem"}}}},
+      {{"shop", {"buyItem", "intensifyItem"}}, {{"map", {"toolsItem"}}}},
+      {{"tili", {"OKItem"}},
+       {{"mappoint", {"open", "tilitItem"}},
+        {"buytools2", {"Button_Ok"}},
+        {"newergift", {"Button_Ok", "Button_Close"}},
+        {"win", {"nextItem", "restartItem"}},
+        {"lost", {"restartItem"}},
+        {"pause", {"chongwanItem"}}}},
+  };
+  saved_progress(9);
+  launch_to_map();
+  world().ui_manager->hide_window("map");
+  world().map_manager->set_mapoint(2);  // it fills all nine slots
+  world().battle_manager->battleId = 5;
+  const auto boxes = [&](const Buttons& buttons) {
+    std::vector<Rect> found;
+    world().ui_manager->show_window(buttons.window);
+    for (const std::string& name : buttons.names) {
+      EXPECT_TRUE(shows(name)) << name;
+      for (int k = count(name); k > 0; --k)
+        found.push_back(game->find(name, k)->node->screen_box());
+    }
+    world().ui_manager->hide_window(buttons.window);
+    return found;
+  };
+  for (const auto& [seller, ways] : sellers_and_ways) {
+    const std::vector<Rect> offers = boxes(seller);
+    for (const Buttons& way : ways) {
+      for (const Rect& clicked : boxes(way)) {
+        const auto is_clear = [&](Rect offer) { return offer.intersection(clicked).is_empty(); };
+        EXPECT_TRUE(std::ranges::all_of(offers, is_clear)) << way.window << " to " << seller.window;
+      }
+    }
+  }
+}
+
 TEST_F(EveryWindowTest, PicturesKeepToTheirBudgetAndComeBackWhenNeeded) {
   const auto colours = [&] {
     const Image screen = game->engine().screenshot();
