@@ -71,8 +71,11 @@ void ShopWindow::setshoplist() {
 void ShopWindow::show_upgrade(const Node& panel, int row) {
   const ShopRow& ware = kRows[row - 1];
   const int level = player().getItemlevelbyId(ware.tool);
+  const int upgrades_left = ware.has_levels() ? kHighestToolLevel - level : 0;
   // The price and its coin lie on the button, and are dimmed with it.
-  widget(panel, "intensifyItem")->set_enabled(ware.has_levels() && level < kHighestToolLevel);
+  widget(panel, "intensifyItem")->set_enabled(upgrades_left >= 1);
+  widget(panel, "nextTag")->set_visible(upgrades_left >= 1);
+  widget(panel, "afterNextTag")->set_visible(upgrades_left >= 2);
 
   if (!ware.has_levels()) {
     set_label(panel, "labelBox2", "");
@@ -84,7 +87,7 @@ void ShopWindow::show_upgrade(const Node& panel, int row) {
     set_label(panel, "goldfont1", 0);
   } else {
     set_label(panel, "labelBox", ware.upgrades.at(level - 1));
-    set_label(panel, "labelBox2", level < std::ssize(ware.upgrades) ? ware.upgrades[level] : "");
+    set_label(panel, "labelBox2", upgrades_left >= 2 ? ware.upgrades[level] : "");
     set_label(panel, "goldfont1", kUpgradePrice);
   }
 }

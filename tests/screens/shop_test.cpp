@@ -22,7 +22,11 @@ TEST_F(ShopTest, EachRowSellsItsToolUntilTheGoldRunsOut) {
     EXPECT_EQ(text("countTxt", row), std::to_string(owned));
   }
   EXPECT_EQ(text("goldlabel"), "0");
+  tap("backBtn_1");
+  EXPECT_EQ(windows(), Strings{"map"});
+
   player().set_gold(199);
+  tap("toolsItem");
   tap("buyItem");
   EXPECT_EQ(windows(), Strings{"map"});
   EXPECT_EQ(player().get_gold(), 199);
@@ -35,10 +39,13 @@ TEST_F(ShopTest, UpgradesEndAtLevelSixAndTheColourBallHasNone) {
   for (int i = 0; i < 4; ++i) tap("intensifyItem");
   EXPECT_EQ(text("labelBox"), "消除4层泡泡");
   EXPECT_EQ(count("labelBox2"), 3);
+  EXPECT_EQ(count("nextTag"), 4);
+  EXPECT_EQ(count("afterNextTag"), 3);
   tap("intensifyItem");
   EXPECT_EQ(text("labelBox"), "LV:MAX");
   EXPECT_EQ(text("labelBox2"), "道具已到满级");
   EXPECT_EQ(text("goldfont1"), "0");
+  EXPECT_EQ(count("nextTag"), 3);
 
   for (const int row : {1, 5, 3}) tap("intensifyItem", row);
   EXPECT_EQ(player().getItemlevel().values, (std::array{6, 1, 1, 1, 2, 1}));
