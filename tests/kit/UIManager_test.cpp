@@ -162,6 +162,12 @@ TEST_F(UIManagerTest, SlotsCloseTheirRivalsEachInItsOwnWay) {
   EXPECT_EQ(stack(), Strings{});
 }
 
+TEST_F(UIManagerTest, OnlySideZeroPutsASmallWindowOnTheLeft) {
+  for (const auto& [side, x] : {std::pair{0, 5.0}, {1, 400.0}, {-1, 400.0}}) {
+    EXPECT_EQ(UIManager::small_win_param(side), (Rect{x, 48, 389, 429})) << side;
+  }
+}
+
 TEST_F(UIManagerTest, ATouchBringsAWindowToTheFrontAndAnyHideTakesTheBackdrop) {
   manager().show_window("chat");
   manager().show_window("tip", true);

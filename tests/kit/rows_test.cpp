@@ -77,6 +77,12 @@ TEST_F(RowsTest, OwnMessagesStandOnTheRightAndNoneLeavesItsBubble) {
         << letters;
   }
   draw();
+
+  const auto row = createChatItem(world(), "青蛙", "呱", 0);
+  row->set_parent(*sheet);
+  EXPECT_THAT(texts(*sheet), testing::Contains("呱"));
+  row->on_remove();
+  EXPECT_THAT(texts(*sheet), testing::Not(testing::Contains("呱")));
 }
 
 TEST_F(RowsTest, AFriendRowOpensTheMessagesOrParts) {
@@ -99,6 +105,9 @@ TEST_F(RowsTest, AFriendRowOpensTheMessagesOrParts) {
   EXPECT_EQ(older.notes, Strings{"write to 8 小猫"});
   EXPECT_EQ(logged("friend_del"), 1);
   EXPECT_EQ(logged("&to_user=7"), 1);
+
+  chatty->setScaleXY(0.5, 2);
+  EXPECT_EQ(chatty->view->screen_box().size(), (Size{320, 280}));
 }
 
 TEST_F(RowsTest, AStageButtonLeadsToTheGoodsOrWithoutLifeToTheShop) {

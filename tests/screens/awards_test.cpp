@@ -74,9 +74,12 @@ TEST_F(AwardsTest, FlyingPrizeLandsOnTheButtonAndIsGone) {
 }
 
 TEST_F(AwardsTest, WinThatReachesATitlePaysItOnce) {
+  options.settings.values["SHARING"] = "1";
   saved_progress(14, 2);
   launch_to_map();
   win(15, 50000);
+  tap("shaderItem");
+  EXPECT_EQ(game->opened, Strings{}) << "the popup's share button does nothing";
   EXPECT_EQ(windows(), (Strings{"win", "newtitle"}));
   EXPECT_EQ(text("label_title"), "新手上路");
   EXPECT_EQ(text("label_tools_count"), "x100");
@@ -88,6 +91,7 @@ TEST_F(AwardsTest, WinThatReachesATitlePaysItOnce) {
 }
 
 TEST_F(AwardsTest, TitleListShowsTheProgressAndPaysNothing) {
+  options.settings.values["SHARING"] = "1";
   saved_progress(50, 2);
   launch_to_map();
   tap_and_wait("titleItem");
@@ -100,6 +104,8 @@ TEST_F(AwardsTest, TitleListShowsTheProgressAndPaysNothing) {
   EXPECT_EQ(text("tools_count", 4), "X400");
   EXPECT_TRUE(is_selected("CheckBox_got", 3) && !is_selected("CheckBox_got", 4));
   EXPECT_EQ(dynamic_cast<LoadingBar&>(*game->find("progress", 4)->node).percent(), 86);
+  tap("shareItem");
+  EXPECT_THAT(game->opened, testing::ElementsAre(testing::EndsWith("/share.jpg")));
   EXPECT_EQ(player().get_gold(), 0);
 }
 

@@ -54,6 +54,29 @@ TEST_F(LevelEndTest, StarsOfAWinLeftEarlyDoNotShowOnTheNext) {
   EXPECT_EQ(player().get_towermax(), 1);
 }
 
+TEST_F(LevelEndTest, RaysTurnAndSparksFlyOnlyWhileTheWinIsShown) {
+  launch_to_map();
+  for (int visit = 1; visit <= 2; ++visit) {
+    win(1, 20000);
+    const auto view = world().ui_manager->find_window("win")->view;
+    const auto sparks = [&] {
+      return std::ranges::count_if(view->children(),
+                                   [](const auto& child) { return child->depth() == 10; });
+    };
+    const auto rays = view->find("lineBG");
+    const double before = rays->rotation();
+    game->seconds(1);
+    EXPECT_NEAR(rays->rotation() - before, 23, 0.5) << visit;
+    EXPECT_EQ(sparks(), 3);
+
+    tap("chooseItem");
+    EXPECT_EQ(sparks(), 0);
+    const double left_at = rays->rotation();
+    game->seconds(1);
+    EXPECT_EQ(rays->rotation(), left_at);
+  }
+}
+
 TEST_F(LevelEndTest, RewardLevelHasNoNumberAndNoNext) {
   launch_to_map();
   win(10002, 50000);
@@ -113,15 +136,18 @@ TEST_F(LevelEndTest, ReplayCostsAPointAndTheMapNothing) {
 }
 
 TEST_F(LevelEndTest, PauseHoldsTheFieldUntilItIsLeft) {
-  launch_to_map();
-  interrupt(12, "pause");
-  EXPECT_EQ(text("levelLabel"), "12");
   const auto offset = [&] { return world().battle_controller->getfallyer_cy(); };
-  const double before = offset();
-  game->seconds(2);
-  EXPECT_EQ(offset(), before);
-  tap_and_wait("backItem");
-  EXPECT_LT(offset(), before);
+  for (const char* resume : {"backItem", "closeBtn"}) {
+    launch_to_map();
+    interrupt(12, "pause");
+    EXPECT_EQ(text("levelLabel"), "12");
+    const double before = offset();
+    game->seconds(2);
+    EXPECT_EQ(offset(), before);
+    tap_and_wait(resume);
+    EXPECT_EQ(windows(), Strings{"fight"}) << resume;
+    EXPECT_LT(offset(), before) << resume;
+  }
 }
 
 TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
@@ -149,6 +175,13 @@ TEST_F(LevelEndTest, SharingPaysOnceADayAndOnlyWhereItIsOn) {
   options.settings.values["SHARING"] = "1";
   launch_to_map();
   win(1, 500);
+  const auto in_the_way = save.path() / "share.jpg";
+  std::filesystem::create_directory(in_the_way);
+  tap("shareItem");
+  EXPECT_TRUE(take_error("cannot save the screenshot"));
+  EXPECT_EQ(player().get_gold(), 0);
+
+  std::filesystem::remove(in_the_way);
   tap("shareItem");
   tap("shareItem");
   EXPECT_EQ(player().get_gold(), 20);

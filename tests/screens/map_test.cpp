@@ -122,6 +122,19 @@ TEST_F(MapTest, TakesRecordsFromAGoodReplyAndSkipsBadEntries) {
   EXPECT_EQ(text("starTxt"), "2/18");
 }
 
+TEST_F(MapTest, WebPagesOpenOnlyThroughTheHostBridge) {
+  options.settings.values["SHARING"] = "1";
+  options.settings.values["MORE_GAMES_URL"] = "https://games.example";
+  options.settings.values["FORUM_URL"] = "https://forum.example";
+  launch_to_map();
+  auto& map = *world().ui_manager->find_window<MapUI>("map");
+  map.morefun();
+  map.bbsfun();
+  game->engine().bridge.reset();
+  map.morefun();
+  EXPECT_EQ(game->opened, (Strings{"https://games.example", "https://forum.example"}));
+}
+
 TEST_F(MapTest, HelpKeepsItsPageAndLightsItsMark) {
   launch_to_map();
   const auto lit = [&] {
