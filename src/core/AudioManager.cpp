@@ -31,11 +31,19 @@ void AudioManager::setBackgroundMusicVolume(double volume) {
   if (!is_music_on_ && isBackgroundMusicPlaying()) stopBackgroundMusic();
 }
 
+const AudioOutput::Path* AudioManager::effect_file(const std::string& path) {
+  if (!LoadEffectFile.contains(path)) {
+    const auto file = files_.require(path);
+    if (!file) return nullptr;
+    LoadEffectFile[path] = *file;
+  }
+  return &LoadEffectFile[path];
+}
+
 std::optional<SoundId> AudioManager::playEffect(const std::string& path, bool loop) {
-  const auto file = are_effects_on_ ? files_.require(path) : std::nullopt;
+  const auto* file = are_effects_on_ ? effect_file(path) : nullptr;
   const auto id = file ? output_.play_effect(*file, loop) : std::nullopt;
   if (!id) return std::nullopt;
-  LoadEffectFile.insert(path);
   LoadSoundEffects.insert(*id);
   if (LoadSoundEffects.size() > kMostRememberedSounds) {
     LoadSoundEffects.erase(LoadSoundEffects.begin());
@@ -52,7 +60,8 @@ void AudioManager::stopEffect(std::optional<SoundId> id) {
 void AudioManager::stopAllEffects() { output_.stop_all_effects(); }
 
 void AudioManager::preloadEffect(const std::string& path) {
-  if (LoadEffectFile.insert(path).second) preload({path});
+  if (LoadEffectFile.contains(path)) return;
+  if (const auto* file = effect_file(path)) output_.load_effect(*file);
 }
 
 void AudioManager::preload(const std::vector<std::string>& paths) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,12 +38,15 @@ class AudioManager {
   void setEffectsVolume(double volume);
 
  private:
+  // Marks it as loaded. Nothing when there is no such file.
+  const AudioOutput::Path* effect_file(const std::string& path);
+
   const Files& files_;
   AudioOutput& output_;
   bool is_music_on_ = true;
   bool are_effects_on_ = true;
   std::optional<std::string> BackgoundMusic;
-  std::set<std::string> LoadEffectFile;
+  std::map<std::string, AudioOutput::Path> LoadEffectFile;  // and where each was found
   std::set<SoundId> LoadSoundEffects;
 };
 

@@ -107,12 +107,30 @@ std::shared_ptr<const nlohmann::json> Assets::json(std::string_view name) {
   });
 }
 
-std::shared_ptr<Node> Assets::layout(std::string_view name) {
-  const auto pattern = cached(layouts_, name, [&] {
+std::shared_ptr<const Node> Assets::layout_pattern(std::string_view name) {
+  return cached(layouts_, name, [&] {
     const auto description = json(name);
     return description ? build_layout(*this, *description) : nullptr;
   });
+}
+
+std::shared_ptr<Node> Assets::layout(std::string_view name) {
+  const auto pattern = layout_pattern(name);
   return pattern ? pattern->clone() : std::make_shared<Node>();
+}
+
+// A label keeps what it has drawn, and its copies share that.
+void Assets::prepare_layout(std::string_view name) {
+  const auto pattern = layout_pattern(name);
+  if (!pattern) return;
+  DrawList list;
+  pattern->visit({.list = list,
+                  .clip = Rect::of(kScreenSize),
+                  .density = canvas_.density(),
+                  .transform = {.offset = kScreenCentre}});
+  for (const Quad& quad : list) {
+    if (quad.texture) canvas_.prepare(*quad.texture);
+  }
 }
 
 void Assets::forget_layouts() {

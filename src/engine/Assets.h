@@ -44,10 +44,14 @@ class Assets {
   std::shared_ptr<const nlohmann::json> json(std::string_view name);
   // A fresh widget tree.
   std::shared_ptr<Node> layout(std::string_view name);
+  // Builds it and readies its pictures and texts, so that the first tree made from it is quick.
+  void prepare_layout(std::string_view name);
   // The next use of each layout reads its file again.
   void forget_layouts();
 
  private:
+  std::shared_ptr<const Node> layout_pattern(std::string_view name);
+
   template <typename T>
   using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 

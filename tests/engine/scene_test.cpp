@@ -17,7 +17,8 @@ constexpr Color kBlue{0, 0, 255};
 class SceneTest : public EngineTest {
  protected:
   static std::shared_ptr<Node> add_square(Node& parent, Color color, Vec2 corner, int depth = 0) {
-    const auto square = parent.add_child(std::make_shared<ColorLayer>(color, Size{100, 100}), depth);
+    const auto square =
+        parent.add_child(std::make_shared<ColorLayer>(color, Size{100, 100}), depth);
     square->set_position(corner);
     return square;
   }
@@ -54,7 +55,8 @@ TEST_F(SceneTest, ChildrenInheritPlaceTintAndClippingForDrawingAndTouches) {
 TEST_F(SceneTest, ANineSliceSpriteKeepsItsBorder) {
   Image picture(30, 30, kRed);
   picture.overlay(Image(10, 10, kBlue), 10, 10);
-  const auto panel = scene->add_child(std::make_shared<Sprite>(Frame::whole(engine.canvas.upload(picture))));
+  const auto panel =
+      scene->add_child(std::make_shared<Sprite>(Frame::whole(engine.canvas.upload(picture))));
   panel->set_slices({10, 10, 10, 10});
   panel->set_anchor({0, 0});
   panel->set_size({301, 201});
@@ -65,11 +67,13 @@ TEST_F(SceneTest, ANineSliceSpriteKeepsItsBorder) {
 }
 
 TEST_F(SceneTest, ARenderTextureBlendsAsItIsTold) {
-  const auto buffer = scene->add_child(std::make_shared<RenderTexture>(engine.canvas, Size{200, 100}));
+  const auto buffer =
+      scene->add_child(std::make_shared<RenderTexture>(engine.canvas, Size{200, 100}));
   buffer->set_anchor({0, 0});
   const auto loose = std::make_shared<Node>();
   buffer->render(*add_square(*loose, kRed, {0, 0}));
-  buffer->render(*add_square(*loose, kGreen, {50, 0}), {BlendFactor::source_alpha, BlendFactor::one});
+  buffer->render(*add_square(*loose, kGreen, {50, 0}),
+                 {BlendFactor::source_alpha, BlendFactor::one});
   add_square(*scene, kBlue, {100, 0}, -1);
   EXPECT_EQ(pixel({75, 50}), (Color{255, 255, 0}));
   EXPECT_EQ(pixel({125, 50}), kGreen);
@@ -116,10 +120,11 @@ TEST_F(SceneTest, ActionsFollowTheirCurvesAndEndExactlyOnTime) {
 TEST_F(SceneTest, ActionsWaitForTheSceneAndEndWithTheirNodeEvenWithinAStep) {
   Strings calls;
   auto parent = std::make_shared<Node>();
-  parent->set_event_handler([&](NodeEvent event) {
-    calls.push_back(event == NodeEvent::enter ? "enter" : "exit");
-  });
-  add_square(*parent, kRed, {})->run(call([&] { std::exchange(parent, {})->remove_from_parent(); }));
+  parent->set_event_handler(
+      [&](NodeEvent event) { calls.push_back(event == NodeEvent::enter ? "enter" : "exit"); });
+  add_square(*parent, kRed, {})->run(call([&] {
+    std::exchange(parent, {})->remove_from_parent();
+  }));
   add_square(*parent, kRed, {})->run(call([&] { calls.push_back("too late"); }));
   device.frames(3);
   scene->add_child(parent);
@@ -128,7 +133,8 @@ TEST_F(SceneTest, ActionsWaitForTheSceneAndEndWithTheirNodeEvenWithinAStep) {
 }
 
 TEST_F(SceneTest, ParticlesFlyFadeAndComeToAnEnd) {
-  const auto sparks = scene->add_child(engine.assets.particles("models/bigbomb.plist", engine.random));
+  const auto sparks =
+      scene->add_child(engine.assets.particles("models/bigbomb.plist", engine.random));
   sparks->set_position(kScreenCentre);
   DrawList early;
   DrawList later;
@@ -159,7 +165,7 @@ TEST(PacerTest, GivesSixtyStepsASecondAtAnyRateAndLittleCatchUp) {
     }
     EXPECT_EQ(steps, 600) << rate;
     EXPECT_EQ(pacer.take_due_steps(Pacer::Time(60s)), Pacer::kMostCatchUp);
-    EXPECT_EQ(pacer.take_due_steps(pacer.next_step()), 1);
+    EXPECT_EQ(pacer.take_due_steps(pacer.time_of(1)), 1);
   }
 }
 

@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 // Room for all the pictures of a battle and of a window over it.
-constexpr std::size_t kPictureBudget = 36 << 20;
+constexpr std::size_t kPictureBudget = 32 << 20;
 
 // Takes over a renderer and keeps what it draws on alive for as long.
 std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer, std::shared_ptr<void> ground) {

@@ -15,6 +15,17 @@ namespace {
 constexpr int kDecorationHeight = 48;
 constexpr SDL_Point kAspect{9, 16};
 
+// On a screen that has come to rest the loop wakes less often and takes several steps at once.
+constexpr int kFramesBeforeDozing = 30;
+constexpr int kStepsPerDoze = 5;
+static_assert(kStepsPerDoze < Pacer::kMostCatchUp);
+
+// Input ends it early.
+void doze_until(Pacer::Time end) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Pacer::Time::clock::now());
+  if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 // SDL falls back on drivers that show nothing; they count only when asked for by name.
 void start_video() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -69,13 +80,19 @@ void Desktop::show_message(const std::string& title, const std::string& text) {
 }
 
 void Desktop::run(Engine& engine) {
-  Pacer pacer(std::chrono::steady_clock::now());
-  while (!has_quit_) {
-    if (!is_minimised_) engine.present();
-    std::this_thread::sleep_until(pacer.next_step());
-    for (SDL_Event event; !has_quit_ && SDL_PollEvent(&event);) handle(event, engine.stage);
-    const int due = pacer.take_due_steps(std::chrono::steady_clock::now());
-    for (int i = 0; i < due && !is_minimised_ && !has_quit_; ++i) engine.stage.step();
+  using std::chrono::steady_clock;
+  Pacer pacer(steady_clock::now());
+  for (int still_frames = 0; !has_quit_;) {
+    const bool has_drawn = !is_minimised_ && engine.present();
+    still_frames = has_drawn ? 0 : std::min(still_frames + 1, kFramesBeforeDozing);
+    if (still_frames == kFramesBeforeDozing) doze_until(pacer.time_of(kStepsPerDoze));
+    std::this_thread::sleep_until(pacer.time_of(1));
+
+    const int due = pacer.take_due_steps(steady_clock::now());
+    for (int i = 0; i < due && !is_minimised_; ++i) engine.stage.step();
+    for (SDL_Event event; !has_quit_ && SDL_PollEvent(&event); still_frames = 0) {
+      handle(event, engine.stage);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include "engine/Engine.h"
 #include "engine/audio/mixer.h"
 #include "engine/host/Desktop.h"
@@ -11,7 +13,10 @@ namespace qm {
 class DesktopEngine {
  public:
   // Throws std::runtime_error, with a reason fit for the user, when one that is needed is missing.
-  explicit DesktopEngine(const std::string& title) : desktop_(title) {}
+  explicit DesktopEngine(const std::string& title) : desktop_(title) {
+    // Or the allocator would learn to keep the megabytes that a picture needs while it is decoded.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  }
 
   Engine& engine() { return engine_; }
   Desktop& desktop() { return desktop_; }

@@ -12,7 +12,7 @@ class Pacer {
   using Time = std::chrono::steady_clock::time_point;
 
   // After a longer stall the game goes on where it was instead of rushing.
-  static constexpr int kMostCatchUp = 4;
+  static constexpr int kMostCatchUp = 6;
 
   explicit Pacer(Time start) : start_(start) {}
 
@@ -23,7 +23,10 @@ class Pacer {
     return due < kMostCatchUp ? static_cast<int>(due) : kMostCatchUp;
   }
 
-  Time next_step() const { return start_ + std::chrono::ceil<Time::duration>(taken_ + Steps(1)); }
+  // When that many will be due.
+  Time time_of(int steps) const {
+    return start_ + std::chrono::ceil<Time::duration>(taken_ + Steps(steps));
+  }
 
  private:
   using Steps = std::chrono::duration<std::int64_t, std::ratio<1, kStepsPerSecond>>;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/gfx/Canvas.h"
@@ -32,18 +33,17 @@ Typeface::Library::~Library() { TTF_Quit(); }
 
 void Typeface::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
-Typeface::Typeface(std::filesystem::path file) : file_(std::move(file)) { at(TextStyle{}.points); }
+Typeface::Typeface(const std::filesystem::path& file) : font_(TTF_OpenFont(file.c_str(), points_)) {
+  if (!font_) throw std::runtime_error(TTF_GetError());
+  // Unhinted, a line is as wide at every density and its rim fits it.
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+}
 
 TTF_Font* Typeface::at(int points, int rim) {
-  auto& font = sizes_[{points, rim}];
-  if (!font) {
-    font.reset(TTF_OpenFont(file_.c_str(), points));
-    if (!font) throw std::runtime_error(TTF_GetError());
-    // Unhinted, a line is as wide at every density and its rim fits it.
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    TTF_SetFontOutline(font.get(), rim);
-  }
-  return font.get();
+  // Either call empties the cache of glyphs.
+  if (std::exchange(points_, points) != points) TTF_SetFontSize(font_.get(), points);
+  if (std::exchange(rim_, rim) != rim) TTF_SetFontOutline(font_.get(), rim);
+  return font_.get();
 }
 
 double OutlineFont::line_height() const { return TTF_FontHeight(typeface_->at(style_.points)); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 
 #include "engine/text/Font.h"
 
@@ -19,13 +18,13 @@ struct TextStyle {
   bool is_bold = false;
 };
 
-// A font file, opened at every size and rim width that is asked for.
+// A font file. It is opened once and set to each size in turn, since every opening costs memory.
 class Typeface {
  public:
   // Throws std::runtime_error when the file is no font.
-  explicit Typeface(std::filesystem::path file);
+  explicit Typeface(const std::filesystem::path& file);
 
-  // Throws std::runtime_error when the file has gone since.
+  // Until the next call.
   _TTF_Font* at(int points, int rim = 0);
 
  private:
@@ -39,8 +38,9 @@ class Typeface {
   };
 
   Library library_;
-  std::filesystem::path file_;
-  std::map<std::pair<int, int>, std::unique_ptr<_TTF_Font, Close>> sizes_;
+  int points_ = TextStyle{}.points;
+  int rim_ = 0;
+  std::unique_ptr<_TTF_Font, Close> font_;
 };
 
 // A typeface in one style. Each line becomes one picture.
