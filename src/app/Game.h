@@ -28,7 +28,7 @@
 namespace qm {
 
 // Runs a function under the global error handler: what it throws goes to the log between two rules,
-// with the call stack. Tells whether it ran to its end.
+// with the call stack that led to the handler. Tells whether it ran to its end.
 bool run_guarded(const std::function<void()>& function);
 
 // The setting SHARING, whose default the build chooses.

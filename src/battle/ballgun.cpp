@@ -45,8 +45,8 @@ ballgun::Cat ballgun::make_cat(const std::string& name, Vec2 position) {
   return {add(name + ".png", kBodyDepth), add(name + "hand.png", kPawDepth)};
 }
 
-void ballgun::throw_as(Cat& cat, const std::string& name, double seconds_per_frame, Node& body_parent,
-                       std::function<void()> done) {
+void ballgun::throw_as(Cat& cat, const std::string& name, double seconds_per_frame,
+                       Node& body_parent, std::function<void()> done) {
   const auto stand_in = [&](const std::string& effect_name, Sprite& still, Node& parent) {
     still.set_visible(false);
     auto effect = world_.effect(effect_name);
@@ -64,6 +64,8 @@ void ballgun::throw_as(Cat& cat, const std::string& name, double seconds_per_fra
     cat.paw->set_visible(true);
     if (done) done();
   });
+  // Without its frame data it would never end, and the launcher never reload.
+  if (!cat.throwing_sprite->has_actions()) cat.throwing->destroy();
 }
 
 void ballgun::set_shootlist(std::vector<BallFace> queue) {
@@ -87,14 +89,14 @@ BallFace ballgun::getlistface() {
 bool ballgun::shoot(Vec2 target) {
   if (!canshoot || !ready) return false;
   canshoot = ready = false;
-  // He throws from behind the field, so that the bubble is seen to leave his paw.
-  throw_as(big_cat_, "cat", 0.05, *view_->parent(), [this] { reload(); });
   world_.audio_manager->playEffect("sounds/shoot.mp3");
   world_.battle_controller->fallnum(-1, {});
 
   const Vec2 aim = target - get_position();
   launch(std::clamp(std::abs(to_degrees(std::atan2(aim.y, aim.x))), kLowestAngle, kHighestAngle));
   ball_1->set_visible(false);
+  // He throws from behind the field, so that the bubble is seen to leave his paw.
+  throw_as(big_cat_, "cat", 0.05, *view_->parent(), [this] { reload(); });
   return true;
 }
 

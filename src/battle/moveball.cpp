@@ -68,7 +68,7 @@ bool moveball::check_hit() {
   if (is_goal(hiter->getface())) {
     on_remove();
     hiter->special_ball(true);
-    if (is_iron) registry().set_willfall();
+    if (is_iron) end_with_fall_test();
     return false;
   }
   if (is_reward(hiter->getface())) {
@@ -92,7 +92,12 @@ void moveball::smash(hitchball& hiter) {
 void moveball::check_iron_travel() {
   if (!fly_y) fly_y = get_position().y;
   if (get_position().y - *fly_y <= bombdis) return;
+  end_with_fall_test();
+}
+
+void moveball::end_with_fall_test() {
   on_remove();
+  controller().set_needcheckfull(false);
   registry().set_willfall();
 }
 
@@ -113,10 +118,7 @@ void moveball::top_stop() {
     on_remove();
     return controller().just_needcheckfull();
   }
-  if (get_type() == ItemId::iron) {
-    on_remove();
-    return registry().set_willfall();
-  }
+  if (get_type() == ItemId::iron) return end_with_fall_test();
 
   const auto& slots = registry().gettophook();
   cclog("toplist==={}", kColumns - std::ranges::count(slots, nullptr));

@@ -34,6 +34,7 @@ class moveball : public ball {
   bool check_hit();
   void smash(hitchball& hiter);
   void check_iron_travel();
+  void end_with_fall_test();
   void hit_stop(hitchball& hiter);
   void top_stop();
   void tophook_ball(int slot);

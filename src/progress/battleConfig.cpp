@@ -15,6 +15,9 @@ namespace {
 using Json = nlohmann::json;
 using Grid = std::vector<battleConfig::Row>;
 
+// More would hang near the deadline from the start.
+constexpr int kMostRowsPerScreen = 16;
+
 void require(bool holds, const char* complaint) {
   if (!holds) throw std::runtime_error(complaint);
 }
@@ -68,6 +71,8 @@ void check(const battleConfig& level) {
               std::set(palette.begin(), palette.end()).size() == palette.size(),
           "ballNum is not 4 to 7 different colours");
   require(is_within(level.ballControl.size(), 13, 40), "ballControl does not have 13 to 40 rows");
+  require(std::ssize(level.ballControl) <= level.screenNum * kMostRowsPerScreen,
+          "ballControl has too many rows for its screenNum");
   require(
       is_within(level.shootlist.size(), 1, 10) && std::ranges::all_of(level.shootlist, can_be_shot),
       "shootlist is not 1 to 10 entries, each a colour or 13");
@@ -77,6 +82,10 @@ void check(const battleConfig& level) {
 }
 
 battleConfig read_level(const Json& record, const LevelTable& earlier) {
+  for (const auto& [key, value] : record.items()) {
+    require(key == "screenNum" || std::ranges::none_of(value, &Json::is_number_float),
+            "only screenNum may have a fraction");
+  }
   battleConfig level{.id = record.at("id"),
                      .screenNum = record.at("screenNum"),
                      .winType = record.at("winType"),

@@ -63,6 +63,21 @@ TEST_F(StartTest, ThePreloaderFindsAllThatItNames) {
   EXPECT_GT(game->engine().canvas.loaded_bytes(), 20'000'000u);
 }
 
+TEST_F(StartTest, TheHostsMessagesChangeNothingAndADebuggersTextIsOnlyLogged) {
+  launch_to_map();
+  const auto stored = store().values();
+  AppMessages& host = game->game().messages();
+  for (const auto message :
+       {&AppMessages::OnUpdateBegin, &AppMessages::OnUpdateProgress, &AppMessages::OnUpdateEnd,
+        &AppMessages::OnEnterBackground, &AppMessages::OnEnterForeground}) {
+    (host.*message)();
+  }
+  host.OnRemoteDebugger("@quit() {}");
+  EXPECT_EQ(logged(">@quit() {}"), 1);
+  EXPECT_EQ(windows(), Strings{"map"});
+  EXPECT_EQ(store().values(), stored);
+}
+
 TEST_F(StartTest, TheErrorHandlerFramesTheMessageWithRules) {
   EXPECT_FALSE(run_guarded([] { throw std::runtime_error("broken"); }));
   EXPECT_TRUE(take_error("ERROR: broken"));

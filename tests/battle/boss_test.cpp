@@ -101,6 +101,16 @@ TEST_F(BossTest, AHitAfterCollectingGoldDropsWhatHungFromTheGold) {
   EXPECT_EQ(rows().size(), 3u);
 }
 
+TEST_F(BossTest, AnAngerBombThatHitsHimLeavesTheMeterFull) {
+  start({.grid = {"....B...."}, .boss_life = 2});
+  controller().add_anger(AngerMeter::kFull);
+  game->seconds(0.3);
+  shoot_at({1, 5});
+  EXPECT_EQ(heard("sounds/bigbomb.mp3"), 0);
+  EXPECT_EQ(controller().get_anger(), AngerMeter::kFull);
+  EXPECT_EQ(gun().current().get_type(), ItemId::none);
+}
+
 TEST_F(BossTest, TheShakeAfterAnIronBallDoesNotEndTheNextTurn) {
   start({.grid = {"....B...."}, .boss_life = 3});
   load(ItemId::iron);

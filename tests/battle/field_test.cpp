@@ -1,5 +1,6 @@
 #include "battle/fallayer.h"
 #include "battle/riseball.h"
+#include "core/KeypadMainLayer.h"
 #include "core/LayerManager.h"
 #include "progress/GamePlayer.h"
 #include "support/BattleTest.h"
@@ -52,6 +53,16 @@ TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
   EXPECT_EQ(shared().isWin, Outcome::lost);
   EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
   EXPECT_EQ(descent_in_a_frame(), 0);
+}
+
+TEST_F(FieldTest, TheMarkerSweepsTheDeadlineEveryFiveSecondsAlsoInAPause) {
+  enter({.grid = {"8........"}});
+  const auto is_sweeping = [&] { return pictures("uiimages/fightUI/deadpoint.png") == 1; };
+  EXPECT_EQ(frames_until(is_sweeping), 300);
+  world().game_KeypadMainLayer->HomeClickFun();
+  EXPECT_EQ(windows(), (Strings{"fight", "pause"}));
+  EXPECT_EQ(frames_until(std::not_fn(is_sweeping)), 120);
+  EXPECT_EQ(frames_until(is_sweeping), 180);
 }
 
 TEST_F(FieldTest, NoBubbleOnTheScreenIsHiddenAfterABigDrop) {

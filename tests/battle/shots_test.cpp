@@ -131,6 +131,27 @@ TEST_F(ShotTest, TheQueueIsDealtInOrderThenThePaletteAndTheSwapExchanges) {
   EXPECT_THAT(rows().front(), testing::MatchesRegex("8\\.2\\.1\\.3\\.[4-7]"));
 }
 
+TEST_F(ShotTest, ALandingNudgesTheBubblesWithinTwoLinks) {
+  start({.grid = {"8..2.....", "...3.....", "....4...."}});
+  throw_at({4, 5});
+  frames_until([&] { return rows().size() == 4; });
+  game->frames(3);
+  std::vector<Vec2> nudges;
+  for (const auto& bubble : shared().gethitchlist()) {
+    nudges.push_back(bubble->getfaceimg()->parent()->position());
+  }
+  EXPECT_EQ(nudges, (std::vector<Vec2>{{0, 0}, {0, 0}, {-6, 6}, {-6, 6}, {0, 6}}));
+}
+
+TEST_F(ShotTest, TheLauncherReloadsEvenWithoutTheCatsFrames) {
+  write_asset("models/catmoveeff.json", "junk");
+  start({.grid = {"8........"}, .queue = {1, 2}});
+  shoot_at({1, 5});
+  shoot_at({1, 7});
+  EXPECT_EQ(rows(), Rows{"8...1.2.."});
+  EXPECT_TRUE(take_error("models/catmoveeff.json"));
+}
+
 TEST_F(ShotTest, GoldIsCollectedInFlightAndWhatItHeldFalls) {
   start({.grid = {"8...$....",  //
                   "...2.....",  //

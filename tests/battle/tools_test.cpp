@@ -128,6 +128,18 @@ TEST_F(ToolTest, TheWaveActsAtOnceAndTheDisplayFollowsWithinHalfASecond) {
   EXPECT_NEAR(offset(), before + 851.5, 1e-6);
 }
 
+TEST_F(ToolTest, AWaveBallThatReachesTheCeilingOnlyPushesTheFieldBack) {
+  start({.grid = {"8........"}});
+  controller().set_freeze();
+  controller().insert_item(ItemId::wave);
+  game->seconds(0.3);
+  const double before = offset();
+  shoot_at({1, 5});
+  game->seconds(1);
+  EXPECT_NEAR(offset(), before + 127.5, 1e-6);
+  EXPECT_EQ(rows(), Rows{"8........"});
+}
+
 TEST_F(ToolTest, TenFallenBubblesLoadTheAngerBombWhoseBlastEmptiesTheMeter) {
   start({.grid = {"11......8", ".222222..", "...33333."}});
   shoot_at({2, 1});

@@ -66,6 +66,35 @@ TEST_F(ServiceTest, EachKindOfSoundPlaysOnlyWhileItIsOn) {
   EXPECT_EQ(device.sounds().size(), 3u);
 }
 
+TEST_F(ServiceTest, TheOutputIsToldWhatToLoadStopAndPause) {
+  struct Spy : AudioOutput {
+    void load_effect(const Path& file) override { calls.push_back("load " + file.stem().string()); }
+    void unload_effect(const Path&) override { calls.push_back("unload"); }
+    void stop_effect(SoundId id) override { calls.push_back(fmt::format("stop {}", id)); }
+    void stop_all_effects() override { calls.push_back("stop all"); }
+    void rewind_music() override { calls.push_back("rewind"); }
+    Strings calls;
+  } output;
+  AudioManager audio(engine.files, output);
+  audio.preload({"sounds/hit.mp3"});  // which does not mark it
+  audio.preloadEffect("sounds/hit.mp3");
+  audio.preloadEffect("sounds/hit.mp3");
+  audio.unloadEffect("sounds/hit.mp3");
+  audio.preloadEffect("sounds/hit.mp3");
+  audio.stopEffect(std::nullopt);
+  audio.stopEffect(audio.playEffect("sounds/hit.mp3"));
+  audio.stopAllEffects();
+  audio.rewindBackgroundMusic();
+  EXPECT_EQ(output.calls, (Strings{"load hit", "load hit", "unload", "load hit", "stop 1",
+                                   "stop all", "rewind"}));
+
+  audio.setBackgoundMusic("sounds/game_music.mp3");
+  audio.playBackgroundMusic(std::nullopt, true);
+  EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  audio.pauseBackgroundMusic();
+  EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
 TEST_F(ServiceTest, AnEffectPlaysItsFramesAcrossSheetsAndThenDestroysItself) {
   const auto wave = std::make_shared<Effect>(engine.assets, "waveff");
   const auto sprite = wave->get_real_sprite();

@@ -61,6 +61,14 @@ TEST_F(ProfileTest, StaminaComesBackAPointEveryQuarterHour) {
   EXPECT_EQ(logged("购买体力"), 1);
 }
 
+TEST_F(ProfileTest, StaminaThatIsSetIsStoredOnlyAtALogout) {
+  launch();
+  player().setLife(2);
+  EXPECT_EQ(store().get_integer("bubblelife"), 5);
+  player().logout();
+  EXPECT_EQ(store().get_integer("bubblelife"), 2);
+}
+
 TEST_F(ProfileTest, StaminaIsCaughtUpForTheTimeTheGameWasClosed) {
   struct Case {
     int overdue;
@@ -152,13 +160,18 @@ TEST_F(ProfileTest, AMalformedLevelStopsTheStartWithItsFileAndTheReason) {
   const std::string sound = R"({"id": 5, "screenNum": 2, "winType": 1, "ballNum": [1, 2, 3, 4],
     "shootlist": [13], "boss": {"index": 1, "life": 2}, "scoreLevel": [1, 2, 3], "ballControl": [)" +
                             rows + "]}";
-  const std::vector<std::array<std::string, 3>> faults{
-      {"8........", "8.......", "9 cells"},     {"8........", "8...x....", "unknown mark"},
-      {"8........", "B........", "key or boss"}, {"3, 4]", "3, 3]", "ballNum"},
-      {"[13]", "[8]", "shootlist"},             {"[1, 2, 3],", "[3, 2, 1],", "ascend"},
-      {"screenNum", "screens", "screenNum"},    {"]}", "]", "parse error"}};
+  const std::vector<std::array<std::string, 3>> faults{{"8........", "8.......", "9 cells"},
+                                                       {"8........", "8...x....", "unknown mark"},
+                                                       {"8........", "B........", "key or boss"},
+                                                       {"3, 4]", "3, 3]", "ballNum"},
+                                                       {"2},", "2.5},", "fraction"},
+                                                       {"[13]", "[8]", "shootlist"},
+                                                       {"[1, 2, 3],", "[3, 2, 1],", "ascend"},
+                                                       {"screenNum", "screens", "screenNum"},
+                                                       {"]}", "]", "parse error"}};
   for (const auto& [right, wrong, reason] : faults) {
-    write_asset("levels/05.json", std::string(sound).replace(sound.find(right), right.size(), wrong));
+    write_asset("levels/05.json",
+                std::string(sound).replace(sound.find(right), right.size(), wrong));
     EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                        HasSubstr("levels/05.json"), HasSubstr(reason))));
   }

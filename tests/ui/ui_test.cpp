@@ -62,7 +62,8 @@ TEST_F(UiTest, HidingAWindowThatExistsDisarmsTheBackKey) {
 }
 
 TEST_F(UiTest, ALayoutButtonDarkensWhilePressedAndClicksOnReleaseOverIt) {
-  const auto widget = put_on_top(std::make_shared<Button>(game->engine().assets.frame("images/1.png")));
+  const auto widget =
+      put_on_top(std::make_shared<Button>(game->engine().assets.frame("images/1.png")));
   auto button = ComponentUtil::createGUIbutton(widget, [&] { ++clicks; });
   game->touch(TouchPhase::began, kScreenCentre);
   EXPECT_EQ(widget->tint(), (Color{100, 100, 100}));
@@ -103,6 +104,19 @@ TEST_F(UiTest, AMenuButtonPlaysTheKeySoundOnlyWhileEffectsAreWanted) {
   EXPECT_TRUE(button->getisdown());
   button->touch_moved({6, 9});
   EXPECT_FALSE(button->getisdown());
+}
+
+TEST_F(UiTest, ABitmapLabelStandsOnItsCornerAndBreaksAnywhereOnlyWhenAllowed) {
+  const auto label = ComponentUtil::CreateLabelBMFont(world(), "88888888", "images/shuzi.fnt");
+  const Size line = label->view->size();
+  label->setPosition({10, 20});
+  label->setScaleX(2);
+  label->setScaleY(3);
+  label->setAlignment(Alignment::left);
+  label->setWidth(line.width / 2);
+  EXPECT_EQ(label->view->screen_box(), (Rect{10, 20, 2 * line.width, 3 * line.height}));
+  label->setLineBreakWithoutSpace(true);
+  EXPECT_EQ(label->view->size(), (Size{line.width / 2, 2 * line.height}));
 }
 
 TEST_F(UiTest, ABareWidgetFollowsOnlyTheTouchesWhoseBeginningItAccepts) {

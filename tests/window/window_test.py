@@ -41,11 +41,11 @@ class WindowTest(unittest.TestCase):
         # The graphics driver keeps memory to the end; the headless tests look for our own leaks.
         self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
-    def start(self):
+    def start(self, until="map"):
         log = self.enterContext(self.log.open("w"))
         game = self.enterContext(subprocess.Popen([BUILD / "quillmarsh"], cwd="/", env=self.environment, stderr=log))
         self.addCleanup(game.kill)
-        self.wait_for(lambda: self.has_shown("map"))
+        self.wait_for(lambda: self.has_shown(until))
         self.window = xdotool("search", "--name", "Quillmarsh").split()[0]
         xdotool("windowfocus", "--sync", self.window)
         return game
@@ -91,6 +91,14 @@ class WindowTest(unittest.TestCase):
         self.assertNotIn("quillmarsh: ", self.log.read_text())
         with contextlib.closing(sqlite3.connect(self.home / "quillmarsh" / "save.db")) as save:
             self.assertEqual(dict(save.execute("SELECT key, value FROM store"))["bubblegold"], 100)
+
+    def test_no_time_passes_while_the_window_is_away(self):
+        self.start(until="loading")
+        xdotool("windowunmap", "--sync", self.window)
+        time.sleep(5)  # longer than the logo
+        self.assertFalse(self.has_shown("map"))
+        xdotool("windowmap", self.window)
+        self.wait_for(lambda: self.has_shown("map"))
 
     def test_being_asked_to_close_ends_it_cleanly(self):
         game = self.start()

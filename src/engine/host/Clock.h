@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
@@ -18,7 +19,8 @@ class Clock {
     const std::time_t time = now();
     std::tm local{};
     localtime_r(&time, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    return (std::clamp(local.tm_year, -1900, 8099) + 1900) * 10000 + (local.tm_mon + 1) * 100 +
+           local.tm_mday;
   }
 };
 
