@@ -68,6 +68,19 @@ TEST_F(RegistryTest, ActorsKeepNoTimerBeforeTheyAreMadeOrAfterTheyLeave) {
   EXPECT_THAT(world().layer_manager->get_layer_effect().children(), IsEmpty());
 }
 
+TEST_F(RegistryTest, SkeletalActorsHaveIdsOfTheirOwn) {
+  spawn("Monster", {});
+  const SpawnParams boss{{"armaturefile", "shitou"}};
+  EXPECT_EQ(world().create_armature("BoosMonster", boss), 1);
+  EXPECT_EQ(actors().armature_manager.create_armature_by_id(1, "BoosMonster", boss), std::nullopt);
+  EXPECT_EQ(std::ranges::count(log.lines, "stand"), 1);
+
+  const auto skeleton = world().armatures().at(1)->get_real_armature();
+  world().destroy_armature(1);
+  EXPECT_FALSE(skeleton->is_in_scene());
+  EXPECT_EQ(world().entities().size(), 1);
+}
+
 using ModelTest = ActorsTest;
 
 TEST_F(ModelTest, PlaysOneActionAtATimeAndNothingOnceDestroyed) {
@@ -75,6 +88,10 @@ TEST_F(ModelTest, PlaysOneActionAtATimeAndNothingOnceDestroyed) {
   const auto model = world().model("figure");
   actor->set_model(model);
   EXPECT_EQ(model->get_real_sprite()->position(), (Vec2{100, 200}));
+  EXPECT_EQ(std::ranges::count(log.lines, std::string(24, '!')), 1);
+  const auto above = model->get_up_effect_slot().get_real_sprite();
+  EXPECT_EQ(above->to_screen({}), (Vec2{100, 260}));
+  EXPECT_EQ(above->scale(), (Vec2{0.7, 0.7}));
 
   int ends = 0;
   actor->play_animation("walk_up");
@@ -135,7 +152,7 @@ TEST_F(DriverTest, ACreatureFacesTheWayItWalksAndStandsOnArrival) {
   }
 }
 
-TEST_F(DriverTest, AnAttackPlaysOnceAndGivesWayToStanding) {
+TEST_F(DriverTest, AnAttackPlaysOnceAndGivesWayToStandingOrWalking) {
   const auto walker = spawn("MobileCreature", {});
   walker->set_model(world().model("figure"));
   walker->set_state("attack2");
@@ -143,6 +160,11 @@ TEST_F(DriverTest, AnAttackPlaysOnceAndGivesWayToStanding) {
   EXPECT_EQ(playing(*walker), "attack2_down");
   game->frames(1);
   EXPECT_EQ(playing(*walker), "stand_down");
+
+  walker->move({0, -500});
+  walker->set_state("attack");
+  walker->attack_cb_fun();
+  EXPECT_EQ(playing(*walker), "walk_down");
 }
 
 TEST_F(DriverTest, ABarrierTurnsAWalkerAsideButOnlyStopsOneThatIsHeld) {
@@ -162,6 +184,17 @@ TEST_F(DriverTest, ABarrierTurnsAWalkerAsideButOnlyStopsOneThatIsHeld) {
   EXPECT_EQ(walker->state(), "garb");
 }
 
+TEST_F(DriverTest, AWalkerThatIsWalledInWaitsAndKeepsItsGoal) {
+  level->barrier = {0, 0, 200, 200};
+  const auto walker = spawn("MobileCreature", {100, 100});
+  walker->move({100, 150});
+  game->seconds(1);
+  EXPECT_EQ(walker->get_position(), (Vec2{100, 100}));
+  level->barrier = {};
+  game->seconds(1);
+  EXPECT_LT(distance(walker->get_position(), {100, 150}), 5);
+}
+
 TEST_F(DriverTest, ANearFirstPointIsSkippedAndLowerWalkersComeToTheFront) {
   const auto low = spawn("Monster", {100, 100});
   const auto high = spawn("Monster", {100, 700});
@@ -171,6 +204,11 @@ TEST_F(DriverTest, ANearFirstPointIsSkippedAndLowerWalkersComeToTheFront) {
   EXPECT_GT(low->get_position().x, 100);
   EXPECT_EQ(low->get_real_sprite()->depth(), 2);
   EXPECT_EQ(high->get_real_sprite()->depth(), 1);
+
+  low->m_driver->move_by_touch_path({{300, 300}, {300, 900}});
+  low->set_position({300, 296});
+  game->frames(1);
+  EXPECT_EQ(playing(*low), "walk_up") << "a point that is reached gives way to the next";
 }
 
 class SkeletonTest : public ActorsTest {
@@ -272,6 +310,7 @@ TEST_F(TestSceneTest, ATapStirsTheBossAndMovesTheFigureWhichAnimatesOn) {
   const auto figure = model_layer().children().at(1);
   EXPECT_EQ(boss->position(), (Vec2{500, 300}));
   EXPECT_EQ(boss->animation(), "stand");
+  EXPECT_TRUE((Rect{600, 300, 100, 0}.contains(figure->position())));
 
   game->tap({300, 500});
   EXPECT_EQ(logged("AndroidHelper = nil"), 1);
@@ -296,7 +335,10 @@ TEST_F(TestSceneTest, ATapStirsTheBossAndMovesTheFigureWhichAnimatesOn) {
 TEST_F(TestSceneTest, NamesTheUserOnTheFirstRunOnlyAndLeavesNothingBehind) {
   for (const char* shown : {"pppppp", "Sedge"}) {
     const TestScene scene(world());
-    EXPECT_EQ(dynamic_cast<Label&>(*model_layer().children().back()).text(), shown);
+    const auto& name = dynamic_cast<Label&>(*model_layer().children().back());
+    EXPECT_EQ(name.text(), shown);
+    EXPECT_EQ(name.position(), (Vec2{360, 1230}));
+    EXPECT_EQ(logged(std::string(32, '1')), 1);
     EXPECT_TRUE(store().get_bool("GameFirst"));
     level->user = "Sedge";
   }

@@ -22,6 +22,11 @@ TEST_F(CameraTest, RestsGlidesOrJumpsAfterItsTargetWithinItsBounds) {
     camera.update();
     EXPECT_THAT(camera.get_position(), IsAt(expected));
   }
+
+  camera.m_target_offset = {500, 400};
+  target->set_position({});
+  camera.update();
+  EXPECT_THAT(camera.get_position(), IsAt(Vec2{-30, 390}));
 }
 
 TEST_F(CameraTest, AShakeSwingsOverEveryFewFramesAndKeepsItsLastOffset) {
@@ -45,6 +50,10 @@ TEST_F(CameraTest, WithoutATargetItTravelsUntilItIsAStepShort) {
   for (int i = 0; i < 5; ++i) camera.update();
   EXPECT_THAT(camera.get_position(), IsAt(Vec2{24, 32}));
   EXPECT_EQ(camera.m_move_speed, 0);
+
+  camera.m_move_target = {300, 400};
+  camera.set_target(spawn<Entity>("Creature", {}));
+  EXPECT_EQ(camera.m_move_target, Vec2{}) << "a target ends the travel";
 }
 
 // A green chequerboard, but for one red tile.
@@ -119,6 +128,17 @@ TEST_F(SpaceTest, WithoutACameraItShowsNothing) {
   game->frames(5);
   EXPECT_EQ(tiles(), 0);
   EXPECT_EQ(win_xy_2_position(world(), {10, 20}), (Vec2{10, 20}));
+}
+
+TEST_F(SpaceTest, ADestroyedSpaceTakesItsTilesAlongAndLoadsNoMore) {
+  world().camera(world().create_camera());
+  Space space(world(), terrain, {256, 256, 2, 2, 512, 512, "zhucheng", "jpg"});
+  for (int i = 0; i < 9; ++i) space.update();
+  EXPECT_EQ(tiles(), 4);
+  space.destroy();
+  space.update();
+  space.destroy();
+  EXPECT_TRUE(terrain.children().empty());
 }
 
 TEST_F(SpaceTest, ItStepsTheMonstersOnceMoreWhileItIsCurrent) {

@@ -43,6 +43,10 @@ TEST_F(CannonTest, FiresFromTheMuzzleAlongACurveUntilTheBulletIsStopped) {
   EXPECT_FALSE(sprite->is_visible());
   EXPECT_EQ(shot->getspeed(), 60);
   EXPECT_EQ(shot->harm, 21);
+  EXPECT_EQ(std::pair(shot->wallop, shot->harmsize), std::pair(3.0, 6.0));
+  EXPECT_EQ(shot->get_position(), (Vec2{640, 50}));
+  EXPECT_EQ(barrel->getbulletPack(), 12);
+  EXPECT_EQ(barrel->gunBlood, 80);
 
   game->seconds(0.5);
   const Vec2 muzzle{150, 200 + 50 * std::sqrt(3)};
@@ -103,6 +107,22 @@ TEST_F(CannonTest, WithoutATypeItFiresNothing) {
   EXPECT_THAT(world().layer_manager->get_layer_effect().children(), IsEmpty());
 }
 
+TEST_F(CannonTest, AGunInAFightHoldsItsAttackAndABulletRepeatsIt) {
+  const SpawnParams fighting{{"model", "figure"}, {"m_state", "attack"}, {"fightgun", true}};
+  const auto barrel = spawn<gun>("gun", {100, 200}, fighting);
+  barrel->face_target({0, 300});
+  game->seconds(1);
+  EXPECT_EQ(playing(*barrel), "attack_down");
+  EXPECT_NEAR(barrel->get_real_sprite()->rotation(), -45, 1e-9);
+
+  const auto shot = spawn<bullet>("bullet", {}, fighting);
+  for (const char* shown : {"attack_down", "stand_down"}) {
+    shot->attack_cb_fun();
+    EXPECT_EQ(playing(*shot), shown);
+    shot->fightgun = false;
+  }
+}
+
 TEST_F(CannonTest, TellsItsLevelTheAmmunition) {
   const auto plain = cannon();
   plain->setType(1);
@@ -136,6 +156,14 @@ TEST_F(CannonTest, TheFortressShowsTheHitPointsOfItsLevel) {
   endless->hit_points = 0;
   game->seconds(1);
   EXPECT_EQ(playing(*walls), "attack3_down");
+
+  game->frames(7);
+  const auto& slot = dynamic_cast<Sprite&>(*walls->get_real_sprite()->children().front());
+  const Rect second_frame = slot.frame().rect;
+  walls->set_state("attack3");
+  EXPECT_EQ(slot.frame().rect, second_frame);
+  walls->Update();
+  EXPECT_NE(slot.frame().rect, second_frame) << "only its tick starts the loop afresh";
 }
 
 struct Hero : Avatar {
@@ -259,6 +287,18 @@ TEST_F(SpellTest, FansSpreadToAlternateSidesAndAreCutShortByAnEmptyPool) {
   game->frames(1);
   EXPECT_EQ(effects("images/good.png").size(), 7);
   EXPECT_EQ(world().layer_manager->get_layer_effect().children().size(), 40);
+}
+
+TEST_F(SpellTest, TheWideFansReachSixtyDegreesToEitherSideAtTheirSpeed) {
+  for (const auto& [pool, picture] : {std::pair{&actors().bullet_ball_manager, "images/good.png"},
+                                      {&actors().bullet_bed_manager, "images/bed.png"},
+                                      {&actors().bullet_begin_manager, "images/begin.png"}}) {
+    pool->play_fly_item(*hero, kAim, 2);
+    game->seconds(0.25);
+    const auto shots = effects(picture);
+    EXPECT_THAT(shots.at(5)->position(), IsAt(kChest + Vec2{75 * std::sqrt(3), 75})) << picture;
+    EXPECT_THAT(shots.at(6)->position(), IsAt(kChest + Vec2{-75 * std::sqrt(3), 75})) << picture;
+  }
 }
 
 TEST_F(SpellTest, ACastBallLandsAsARisingLabelEvenOnATargetThatHasGone) {

@@ -57,6 +57,34 @@ class LinesTest : public ActorsTest {
   }
 };
 
+TEST_F(LinesTest, AFingerTakesACreatureOnlyWithinItsBox) {
+  const Vec2 feet{300, 500};
+  const auto head = monster({600, 900});
+  const auto girl = monster(feet);
+  const auto boy = spawn<Boy>("Boy", feet);
+  const auto taken_at = [&](Vec2 offset) {
+    game->touch(TouchPhase::began, feet + offset);
+    const auto taken = selection();
+    lift();
+    return taken;
+  };
+  const std::pair<Vec2, std::shared_ptr<TouchCreature>> kCases[]{
+      {{-39, 139}, girl},  {{41, 1}, boy},      {{0, 141}, boy},   {{69, 149}, boy},
+      {{-71, 1}, nullptr}, {{0, 151}, nullptr}, {{0, -1}, nullptr}};
+  for (const auto& [offset, taken] : kCases) {
+    EXPECT_EQ(taken_at(offset), taken) << offset.x << ", " << offset.y;
+  }
+
+  press(*head);
+  for (const Vec2 offset : {Vec2{31, 1}, {0, 101}, {-29, 99}}) {
+    EXPECT_FALSE(girl->get_pre_ent());
+    game->touch(TouchPhase::moved, feet + offset);
+  }
+  EXPECT_TRUE(girl->get_pre_ent());
+  game->touch(TouchPhase::cancelled, {});
+  EXPECT_TRUE(head->m_is_chosen) << "a cancelled touch lets go of nobody";
+}
+
 TEST_F(LinesTest, ALineDraggedHomeScoresWhole) {
   const auto line = line_of(4);
   const auto stranger = monster({360, 800});
@@ -89,8 +117,8 @@ TEST_F(LinesTest, WhereALineIsDroppedDecidesOnceWhatBecomesOfIt) {
     std::size_t left;
     int change_of_x;
   };
-  const Vec2 near{360, 700};
-  const Vec2 far{360, 1110};
+  const Vec2 near{360, 505};
+  const Vec2 far{360, 1105};
   for (const auto& [name, homes, left, change_of_x] :
        {Case{"no home", {far, far, far}, 2, 0},
         {"the third home", {far, far, near}, 2, 0},
@@ -196,10 +224,29 @@ TEST_F(LinesTest, ABoyCarriesTheNearestMonsterToTheNearestLeavePoint) {
 
   wait_until([&] { return !boy->m_in_world; });
   EXPECT_LT(distance(boy->get_position(), {20, 300}), 20);
+  game->frames(5);
+  EXPECT_THAT(effects("images/bed.png").at(0)->position(),
+              IsAt(boy->get_position() + Vec2{0, 135}));
   EXPECT_THAT(actors().roster.getGirlList(), ElementsAre(far));
   EXPECT_EQ(rival->target, nullptr);
   EXPECT_EQ(lives(), 4);
   EXPECT_EQ(level->x, 2);
+}
+
+TEST_F(LinesTest, ABoyCatchesOnlyALooseMonsterWithinHisReach) {
+  const auto line = line_of(2);
+  const auto boy = spawn<Boy>("Boy", {});
+  const auto catches = [&](const auto& girl, double away) {
+    boy->target = girl;
+    boy->set_position(girl->get_position() + Vec2{away, 0});
+    boy->update();
+    return boy->getisEate();
+  };
+  EXPECT_FALSE(catches(line[0], 0));
+  EXPECT_FALSE(catches(line[1], 0));
+  lift();
+  EXPECT_FALSE(catches(line[1], 41));
+  EXPECT_TRUE(catches(line[1], 39));
 }
 
 TEST_F(LinesTest, AFingerOnTheBoyFreesHisCatch) {
