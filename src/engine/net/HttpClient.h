@@ -34,7 +34,7 @@ class HttpClient {
   explicit HttpClient(Scheduler& scheduler);
   ~HttpClient();
 
-  // The reply comes in a later frame.
+  // The reply comes in a later frame; on a system without libcurl, the failure comes at once.
   void get(const std::string& address, Reply reply);
 
   std::chrono::milliseconds time_limit{15'000};
