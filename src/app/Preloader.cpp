@@ -12,12 +12,14 @@ constexpr std::chrono::milliseconds kWorkPerFrame{5};
 
 // What is needed soonest comes last, so that it is the last to be let go. The chapter cards and the
 // lessons are left out: they are many, small, and seen one at a time.
-constexpr std::array kLayouts{"DlgaboutUI",  "SetSounds",      "DlgIsExit",      "DlgNewTitle",
-                              "DlgTitle",    "DlgShop",        "BuyTiLi",        "AwardsDaily",
-                              "LevelStart2", "PauseUI",        "GameLost",       "GameWin",
-                              "DlgNew",      "NewerGift",      "small_mappoint", "MapPointUI",
-                              "UserInfo",    "big_mappoint_2", "Map_2"};
-constexpr std::array kPictures{"uiimages/fightUI/battleBg.jpg", "map.jpg"};
+constexpr std::array kLayouts{"DlghelpUI",   "DlgaboutUI",  "SetSounds",      "DlgIsExit",
+                              "DlgNewTitle", "DlgTitle",    "DlgShop",        "BuyTiLi",
+                              "AwardsDaily", "LevelStart2", "PauseUI",        "GameLost",
+                              "GameWin",     "DlgNew",      "NewerGift",      "small_mappoint",
+                              "MapPointUI",  "UserInfo",    "big_mappoint_2", "Map_2"};
+constexpr std::array kPictures{"uiimages/fightUI/top.png",      "uiimages/fightUI/cat.png",
+                               "uiimages/fightUI/scat.png",     "models/catmoveeff_1.png",
+                               "uiimages/fightUI/battleBg.jpg", "map.jpg"};
 
 }  // namespace
 

@@ -14,8 +14,10 @@ class DesktopEngine {
  public:
   // Throws std::runtime_error, with a reason fit for the user, when one that is needed is missing.
   explicit DesktopEngine(const std::string& title) : desktop_(title) {
-    // Or the allocator would learn to keep the megabytes that a picture needs while it is decoded.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Left to itself the allocator learns to keep the megabytes that a picture needs while it is
+    // decoded. It should keep no more than a busy frame takes and gives back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
   }
 
   Engine& engine() { return engine_; }

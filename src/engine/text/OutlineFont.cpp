@@ -33,7 +33,10 @@ Typeface::Library::~Library() { TTF_Quit(); }
 
 void Typeface::Close::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
-Typeface::Typeface(const std::filesystem::path& file) : font_(TTF_OpenFont(file.c_str(), points_)) {
+Typeface::Typeface(const std::filesystem::path& file)
+    : file_(file),
+      font_(TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1,
+                           points_)) {
   if (!font_) throw std::runtime_error(TTF_GetError());
   // Unhinted, a line is as wide at every density and its rim fits it.
   TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/MappedFile.h"
 #include "engine/text/Font.h"
 
 struct _TTF_Font;
@@ -38,6 +39,7 @@ class Typeface {
   };
 
   Library library_;
+  MappedFile file_;  // read from disk, every glyph would take several system calls
   int points_ = TextStyle{}.points;
   int rim_ = 0;
   std::unique_ptr<_TTF_Font, Close> font_;
