@@ -17,9 +17,10 @@ constexpr std::array kLayouts{"DlghelpUI",   "DlgaboutUI",  "SetSounds",      "D
                               "AwardsDaily", "LevelStart2", "PauseUI",        "GameLost",
                               "GameWin",     "DlgNew",      "NewerGift",      "small_mappoint",
                               "MapPointUI",  "UserInfo",    "big_mappoint_2", "Map_2"};
-constexpr std::array kPictures{"uiimages/fightUI/top.png",      "uiimages/fightUI/cat.png",
-                               "uiimages/fightUI/scat.png",     "models/catmoveeff_1.png",
-                               "uiimages/fightUI/battleBg.jpg", "map.jpg"};
+// Of these only the small pictures, of which one frame may need dozens.
+constexpr std::array kBattleFolders{"images", "models", "uiimages"};
+constexpr std::uintmax_t kSmallFile = 48 << 10;
+constexpr std::array kPictures{"uiimages/fightUI/battleBg.jpg", "map.jpg"};
 
 }  // namespace
 
@@ -28,12 +29,18 @@ Preloader::Preloader(GameWorld& world)
   for (const char* sound : kSounds) {
     jobs_.push_back([&world, sound] { world.audio_manager->preloadEffect(sound); });
   }
-  for (const auto& name : world.engine.files.list("images")) {
-    if (name.ends_with(".png") || name.ends_with(".jpg")) add_picture(name);
-  }
   for (const char* name : kLayouts) {
     jobs_.push_back(
         [this, name] { assets_.prepare_layout(fmt::format("CUI/quillmarsh/{}.json", name)); });
+  }
+  const Files& files = world.engine.files;
+  for (const char* folder : kBattleFolders) {
+    for (const auto& name : files.list(folder)) {
+      std::error_code ignored;
+      if (name.ends_with(".png") && file_size(*files.find(name), ignored) <= kSmallFile) {
+        add_picture(name);
+      }
+    }
   }
   for (const char* name : kPictures) add_picture(name);
   working_.start(0, [this] { work(); });

@@ -97,6 +97,7 @@ void FightUI::build_tool_bar() {
 void FightUI::build_frame() {
   Assets& assets = world_.engine.assets;
   tlbg = view->add_child(assets.sprite("lanjie22.png"), 40);
+  tlbg->set_size(kScreenSize);
   tlbg->set_touch_enabled(true);
   tlbg->set_visible(false);
   const auto panel = tlbg->add_child(assets.sprite(art("bg.png"), {360, 720}));

@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 // Room for all the pictures of a battle and of a window over it.
-constexpr std::size_t kPictureBudget = 32 << 20;
+constexpr std::size_t kPictureBudget = 27 << 20;
 
 // Takes over a renderer and keeps what it draws on alive for as long.
 std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer, std::shared_ptr<void> ground) {
@@ -28,6 +28,36 @@ SDL_Rect rounded(const Rect& rect) {
 
 SDL_FRect exact(const auto& x, const auto& y, const auto& width, const auto& height) {
   return {float(x), float(y), float(width), float(height)};
+}
+
+// The software renderer turns a picture by making several copies of it at full size, which for a
+// large one takes tens of megabytes. As triangles it is sampled more coarsely, but in place.
+constexpr float kLargestTurnedCopy = 800 * 800;
+
+void draw_as_triangles(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad,
+                       const SDL_FRect& target) {
+  const double cos = std::cos(to_radians(quad.angle));
+  const double sin = std::sin(to_radians(quad.angle));
+  const Transform turn{cos, sin, -sin, cos, {target.x + target.w / 2, target.y + target.h / 2}};
+  const Size sheet = quad.texture ? quad.texture->size() : Size{1, 1};
+  const auto vertex = [&](double across, double down) -> SDL_Vertex {
+    const Vec2 place = turn({(across - 0.5) * target.w, (down - 0.5) * target.h});
+    const double u = quad.source.x + quad.source.width * (quad.flip_x ? 1 - across : across);
+    const double v = quad.source.y + quad.source.height * (quad.flip_y ? 1 - down : down);
+    return {{float(place.x), float(place.y)},
+            {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+            {float(u / sheet.width), float(v / sheet.height)}};
+  };
+  // Larger triangles overflow the renderer's arithmetic.
+  constexpr int kTiles = 8;
+  std::vector<SDL_Vertex> mesh;
+  for (int tile = 0; tile < kTiles * kTiles; ++tile) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) {
+      mesh.push_back(vertex(double(tile % kTiles + corner % 2) / kTiles,
+                            double(tile / kTiles + corner / 2) / kTiles));
+    }
+  }
+  SDL_RenderGeometry(renderer, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr, 0);
 }
 
 bool is_solid(const Quad& quad) {
@@ -185,6 +215,9 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   if (!texture) return;
   const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
   SDL_SetTextureBlendMode(texture, blend);
+  if (is_software_ && quad.angle != 0 && target.w * target.h > kLargestTurnedCopy) {
+    return draw_as_triangles(renderer, texture, quad, target);
+  }
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   const int flip = (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
