@@ -20,7 +20,7 @@ constexpr std::array kLayouts{"DlghelpUI",   "DlgaboutUI",  "SetSounds",      "D
 // Of these only the small pictures, of which one frame may need dozens.
 constexpr std::array kBattleFolders{"images", "models", "uiimages"};
 constexpr std::uintmax_t kSmallFile = 48 << 10;
-constexpr std::array kPictures{"uiimages/fightUI/battleBg.jpg", "map.jpg"};
+constexpr std::array kPictures{"images/win_key.png", "uiimages/fightUI/battleBg.jpg", "map.jpg"};
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 namespace qm {
 namespace {
 
-constexpr int kBallDepth = 5;
 constexpr double kNudge = 6;
 constexpr double kNudgeSeconds = 0.05;
 constexpr double kJumpHeight = 50;
@@ -104,8 +103,8 @@ void ball::set_freeze(bool is_frozen) {
   freezeimg.reset();
   if (!is_frozen) return;
   Node& holder = initface ? *initface : *facesp;
-  freezeimg = holder.add_child(
-      world_.engine.assets.sprite("images/freeze.png", holder.size().centre()), 1);
+  freezeimg =
+      holder.add_child(world_.engine.assets.sprite("images/freeze.png", holder.size().centre()), 1);
 }
 
 void ball::face_fly(std::optional<Direction> direction) {
@@ -172,11 +171,13 @@ void ball::hide_face() {
   if (face1) face1->set_visible(false);
 }
 
-void ball::pop() {
+std::shared_ptr<Node> ball::pop() {
   play("sounds/gembomb.wav");
   hide_face();
   Engine& engine = world_.engine;
-  view->add_child(engine.assets.particles("models/bigbomb.plist", engine.random), 1)->set_scale(2);
+  auto sparks = engine.assets.particles("models/bigbomb.plist", engine.random);
+  sparks->set_scale(2);
+  return sparks;
 }
 
 }  // namespace qm

@@ -67,10 +67,10 @@ class ball : public std::enable_shared_from_this<ball> {
   battle& controller() const { return *world_.battle_controller; }
   BattleManager& registry() const { return *world_.battle_manager; }
   void play(const std::string& sound) const;
-  // For good: the bubble stays only to carry its label and its sparks.
+  // For good: the bubble stays only for as long as its label or its sparks.
   void hide_face();
-  // The sound and the sparks of a burst, in place of the face.
-  void pop();
+  // The sound of a burst and the end of the face. Gives the sparks, for the caller to place.
+  [[nodiscard]] std::shared_ptr<Node> pop();
 
   GameWorld& world_;
 

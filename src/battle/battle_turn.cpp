@@ -162,7 +162,8 @@ void battle::totelScore(int bubbles, bool is_match) {
 }
 
 void battle::showcombo(Vec2 point) {
-  const auto badge = add_picture(round_->fallayer->get_layer(), "images/combo.png", point, 5, 0.1);
+  const auto badge =
+      add_picture(round_->fallayer->get_layer(), "images/combo.png", point, kBadgeDepth, 0.1);
   play(fmt::format("sounds/combo{}.mp3", std::min(round_->combo, kHighestComboSound)));
   const auto count = std::make_shared<Label>(world_.engine.assets.bitmap_font("images/shuzi.fnt"),
                                              std::to_string(round_->combo));

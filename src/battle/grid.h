@@ -17,6 +17,13 @@ constexpr double kHitDistance = 70;
 // A bubble nearer than this to a hook point or a top slot stands on it.
 constexpr double kLinkTolerance = 15;
 
+// On the field's layer. All sparks and all labels lie together, not each on its bubble, because a
+// win's hundreds are then drawn in two batches.
+constexpr int kBallDepth = 5;
+constexpr int kSparksDepth = 6;
+constexpr int kLabelDepth = 7;
+constexpr int kBadgeDepth = 8;
+
 constexpr Vec2 cell_centre(int row, int column, double topheight) {
   return {kLeftmost + 2 * kBallRadius * (column - 1) + (row % 2 == 0 ? kBallRadius : 0),
           topheight - kBallRadius - kRowPitch * (row - 1)};
@@ -25,7 +32,7 @@ constexpr Vec2 cell_centre(int row, int column, double topheight) {
 // Towards a neighbour. Wherever several are tried, it is in this order.
 enum class Direction { left = 1, up_left, up_right, right, down_right, down_left };
 
-inline constexpr std::array kDirections{Direction::left,  Direction::up_left,
+inline constexpr std::array kDirections{Direction::left,       Direction::up_left,
                                         Direction::up_right,   Direction::right,
                                         Direction::down_right, Direction::down_left};
 

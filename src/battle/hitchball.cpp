@@ -13,11 +13,14 @@ namespace {
 
 constexpr double kFarthestHook = 500;
 constexpr double kBurstStagger = 0.05;
+// Or the thousands of two neighbours would run together.
+constexpr double kWidestLabel = 68;
 
 // Five steps upwards from side to side, fading.
-Action sway_away(double side) {
+Action sway_away(Vec2 from, double side) {
   std::vector<Action> steps;
-  for (int i = 1; i <= 5; ++i) steps.push_back(move_to(0.2, {i % 2 == 1 ? side : -side, 10.0 * i}));
+  for (int i = 1; i <= 5; ++i)
+    steps.push_back(move_to(0.2, from + Vec2{i % 2 == 1 ? side : -side, 10.0 * i}));
   return together(sequence(std::move(steps)), fade_out(1));
 }
 
@@ -245,7 +248,7 @@ void hitchball::big_bomb(int place) {
 void hitchball::just_big_bomb(int place) {
   if (place > 0) scorefly(place);
   bombdealy.stop();
-  pop();
+  emitter = put_above(pop(), kSparksDepth);
 }
 
 void hitchball::just_big_bombhit() {
@@ -270,13 +273,23 @@ void hitchball::scorefly2(int place) {
 
 void hitchball::float_label(int points, std::string_view font) {
   Engine& engine = world_.engine;
-  const auto label = std::make_shared<Label>(engine.assets.bitmap_font(font), std::to_string(points));
-  get_view().add_child(label, 2)->run(
-      sequence(sway_away(engine.random.coin() ? 10 : -10), call([this] { on_remove(); })));
+  const auto label =
+      std::make_shared<Label>(engine.assets.bitmap_font(font), std::to_string(points));
+  label->set_fit_width(kWidestLabel);
+  label_ = put_above(label, kLabelDepth);
+  label_->run(sequence(sway_away(get_position(), engine.random.coin() ? 10 : -10),
+                       call([this] { on_remove(); })));
+}
+
+std::shared_ptr<Node> hitchball::put_above(std::shared_ptr<Node> node, int depth) const {
+  node->set_position(get_position());
+  return get_parent()->add_child(std::move(node), depth);
 }
 
 void hitchball::on_remove() {
   bombdealy.stop();
+  emitter.reset();
+  label_.reset();
   ball::on_remove();
 }
 

@@ -87,6 +87,7 @@ class hitchball : public ball {
   void block(Direction direction) { hook[index_of(direction)].is_blocked = true; }
   void link_neighbours();
   void send_reward() const;
+  std::shared_ptr<Node> put_above(std::shared_ptr<Node> node, int depth) const;
   void scorefly(int place);
   void scorefly2(int place);
   // The bubble goes when the label does.
@@ -97,6 +98,8 @@ class hitchball : public ball {
   bool willbomb = false;
   bool willfall = false;
   timer bombdealy;
+  Owned<> emitter;
+  Owned<> label_;
 };
 
 }  // namespace qm

@@ -67,7 +67,7 @@ bool riseball::check_hit(Vec2 point) {
 void riseball::on_bomb() {
   is_popped_ = true;
   t.stop();
-  pop();
+  get_view().add_child(pop(), 1);
   get_view().run(sequence(scale_to(0.3, 1), call([this] {
                             cclog("riseball remove");
                             on_remove();

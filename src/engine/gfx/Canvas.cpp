@@ -31,7 +31,8 @@ SDL_FRect exact(const auto& x, const auto& y, const auto& width, const auto& hei
 }
 
 // The software renderer turns a picture by making several copies of it at full size, which for a
-// large one takes tens of megabytes. As triangles it is sampled more coarsely, but in place.
+// large one takes tens of megabytes. As triangles it is sampled in place, and coarsely enough that
+// a capture takes the long way.
 constexpr float kLargestTurnedCopy = 800 * 800;
 
 void draw_as_triangles(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad,
@@ -58,6 +59,20 @@ void draw_as_triangles(SDL_Renderer* renderer, SDL_Texture* texture, const Quad&
     }
   }
   SDL_RenderGeometry(renderer, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr, 0);
+}
+
+bool is_pixel_for_pixel(const Quad& quad, const Letterbox& box) {
+  constexpr double kTolerance = 0.01;
+  return quad.angle == 0 &&
+         std::abs(quad.target.width * box.scale - quad.source.width) < kTolerance &&
+         std::abs(quad.target.height * box.scale - quad.source.height) < kTolerance;
+}
+
+void set_filtering(SDL_Texture* texture, bool is_filtered) {
+  const SDL_ScaleMode wanted = is_filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode mode = wanted;
+  SDL_GetTextureScaleMode(texture, &mode);
+  if (mode != wanted) SDL_SetTextureScaleMode(texture, wanted);  // it interrupts the driver
 }
 
 bool is_solid(const Quad& quad) {
@@ -178,6 +193,12 @@ void Canvas::paint(const DrawList& list, const Letterbox& box, Color ground) {
     SDL_RenderClear(renderer);
   }
 
+  // Filtering is a setting of the texture, so one quad that needs it decides for the frame.
+  ++paintings_;
+  for (const Quad& quad : list) {
+    if (quad.texture && !is_pixel_for_pixel(quad, box)) quad.texture->last_scaled_ = paintings_;
+  }
+
   std::optional<Rect> clip;
   for (auto quad = is_covered ? cover.base() - 1 : list.begin(); quad != list.end(); ++quad) {
     if (clip != quad->clip) {
@@ -195,9 +216,13 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   SDL_Renderer* renderer = renderer_.get();
   const Rect place = box.to_output(quad.target);
   // The software renderer cuts fractions off, which would open seams between the slices of a panel.
+  // Elsewhere a picture that needs no filtering is sharper and cheaper on whole pixels.
+  const bool is_filtered =
+      is_software_ || !quad.texture || quad.texture->last_scaled_ == paintings_;
   const SDL_Rect whole = rounded(place);
-  const SDL_FRect target = is_software_ ? exact(whole.x, whole.y, whole.w, whole.h)
-                                        : exact(place.x, place.y, place.width, place.height);
+  const SDL_FRect target = is_software_ || !is_filtered
+                               ? exact(whole.x, whole.y, whole.w, whole.h)
+                               : exact(place.x, place.y, place.width, place.height);
   if (target.w <= 0 || target.h <= 0) return;
   const SDL_BlendMode blend = quad.is_additive ? SDL_BLENDMODE_ADD
                               : is_solid(quad) ? SDL_BLENDMODE_NONE
@@ -214,8 +239,10 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   SDL_Texture* texture = use(quad.texture ? *quad.texture : *white_);
   if (!texture) return;
   const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
+  set_filtering(texture, is_filtered);
   SDL_SetTextureBlendMode(texture, blend);
-  if (is_software_ && quad.angle != 0 && target.w * target.h > kLargestTurnedCopy) {
+  if (is_software_ && quad.angle != 0 && target.w * target.h > kLargestTurnedCopy &&
+      !SDL_GetRenderTarget(renderer)) {
     return draw_as_triangles(renderer, texture, quad, target);
   }
   SDL_SetTextureColorMod(texture, r, g, b);

@@ -63,6 +63,7 @@ class Canvas {
   std::uint64_t textures_made_ = 0;
   std::vector<std::weak_ptr<const Texture>> loaded_;
   std::uint64_t uses_ = 0;
+  std::uint64_t paintings_ = 0;
   std::optional<DrawList> showing_;
 };
 

@@ -13,13 +13,14 @@ void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 
 void Texture::take_pixels(const Image& image) const {
   const SDL_Surface& pixels = *image.surface();
-  handle_.reset(SDL_CreateTexture(renderer_.get(), pixels.format->format, SDL_TEXTUREACCESS_STATIC,
-                                  pixels.w, pixels.h));
+  is_opaque_ = image.is_opaque();
+  // The same bytes without an alpha, which the software renderer copies instead of converting.
+  const Uint32 format = is_opaque_ ? Uint32{SDL_PIXELFORMAT_RGB888} : pixels.format->format;
+  handle_.reset(
+      SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
   if (!handle_ || SDL_UpdateTexture(handle_.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
-  is_opaque_ = image.is_opaque();
-  SDL_SetTextureScaleMode(handle_.get(), SDL_ScaleModeLinear);
 }
 
 SDL_Texture* Texture::handle() const try {

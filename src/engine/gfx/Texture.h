@@ -43,6 +43,7 @@ class Texture {
   mutable std::unique_ptr<SDL_Texture, Destroy> handle_;
   mutable std::filesystem::path file_;
   mutable std::uint64_t last_use_ = 0;
+  mutable std::uint64_t last_scaled_ = 0;
   Size size_;
   mutable bool is_opaque_ = false;
   std::uint64_t id_;
