@@ -125,7 +125,8 @@ void battle::init_fallayer() {
 
 void battle::announce(std::string_view picture, std::function<void()> then) {
   add_picture(view(), picture, kScreenCentre, 10, 0)
-      ->run(sequence(ease_elastic_out(scale_to(0.8, 1), 0.2), remove_self(), call(std::move(then))));
+      ->run(
+          sequence(ease_elastic_out(scale_to(0.8, 1), 0.2), remove_self(), call(std::move(then))));
 }
 
 void battle::ready_go1() {

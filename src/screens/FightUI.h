@@ -34,8 +34,8 @@ class FightUI : public BattleDisplay {
   void build_top_bar();
   void build_tool_bar();
   void build_frame();
-  void add_button(Node& parent, std::shared_ptr<MenuWidget> button, std::string name,
-                  Vec2 position, int depth, std::function<void()> click);
+  void add_button(Node& parent, std::shared_ptr<MenuWidget> button, std::string name, Vec2 position,
+                  int depth, std::function<void()> click);
   std::shared_ptr<ExtLabelFont> add_label(Node& parent, std::string name, std::string_view font,
                                           Vec2 position);
 

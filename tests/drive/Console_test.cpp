@@ -54,8 +54,9 @@ TEST_F(ConsoleTest, TheSameSeedAndTouchesGiveTheSameBattle) {
 
 TEST_F(ConsoleTest, WhatCannotBeCarriedOutIsAnsweredWithAnError) {
   launch_with({});
-  for (const char* line : {"", "dance", "frames", "frames -1", "frames 1.5", "tap nan 4", "tap none",
-                           "show none", "level 67", "record 0", "shot /no/such/folder.png", "\xff"}) {
+  for (const char* line :
+       {"", "dance", "frames", "frames -1", "frames 1.5", "tap nan 4", "tap none", "show none",
+        "level 67", "record 0", "shot /no/such/folder.png", "\xff"}) {
     EXPECT_TRUE(run({line}).contains("error")) << line;
   }
   EXPECT_EQ(run({"record 10025"}).size(), 8u);

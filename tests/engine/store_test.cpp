@@ -32,10 +32,9 @@ class FullDisk {
 };
 
 TEST_F(StoreTest, ValuesComeBackWithTheirTypesAndOnlyAsThose) {
-  const LocalStore::Values values{{"big", INT64_MAX}, {"one", std::int64_t{1}},
-                                  {"on", true},       {"off", false},
-                                  {"digits", "12"},   {"'); --", std::string("泡\0", 4)},
-                                  {"empty", ""}};
+  const LocalStore::Values values{
+      {"big", INT64_MAX}, {"one", std::int64_t{1}},           {"on", true}, {"off", false},
+      {"digits", "12"},   {"'); --", std::string("泡\0", 4)}, {"empty", ""}};
   for (LocalStore store(save.path()); const auto& [key, value] : values) store.set(key, value);
 
   const LocalStore store(save.path());
