@@ -152,7 +152,6 @@ void SocketClient::onConnectFail() { cclog("{}:onConnectFail", word_); }
 void SocketClient::onDisconnect() {
   cclog("{}:onDisconnect", word_);
   log_call_stack();
-  finitSocket();
 }
 
 void SocketClient::onLogined() { cclog("{}:onLogined", word_); }

@@ -48,6 +48,7 @@ class SocketClient : public EntityProtocol {
   // Dropped while not logged in.
   void client_rpc_req(std::string_view method, const NetValues& arguments);
 
+  // Here they only log; closing the connection is left to each client.
   virtual void onConnected();
   virtual void onConnectFail();
   virtual void onDisconnect();

@@ -76,6 +76,7 @@ void SocketMgr::attach_base_app(Message& message) {
 void SocketMgr::onDisconnect() {
   SocketClient::onDisconnect();
   onLoginedCbList = {};
+  finitSocket();
 }
 
 void SocketMgr::onLogined() {

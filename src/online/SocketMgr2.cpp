@@ -86,6 +86,7 @@ void SocketMgr2::onConnectFail() {
 void SocketMgr2::onDisconnect() {
   SocketClient::onDisconnect();
   world_.ui_manager->show_window(kFailureWindow);
+  finitSocket();
 }
 
 void SocketMgr2::onLogined() {

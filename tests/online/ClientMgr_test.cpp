@@ -86,6 +86,9 @@ TEST_F(ClientMgrTest, EachOperationSendsItsQueryAndHandsOnItsReplyOrItsFailure) 
     log.lines.clear();
     call();
     EXPECT_EQ(serve(web, body), "/vornek/api.php?type=" + query);
+    const bool is_quiet =
+        query.starts_with("reg") || query.starts_with("login") || query.starts_with("play_");
+    EXPECT_EQ(logged(web.address("http") + "/vornek/api.php?type=" + query), is_quiet ? 0 : 1);
     wait_for_log(handler + "_callback_by_http:" + body);
     EXPECT_EQ(logged("返回错误码"), 0);
     EXPECT_EQ(std::exchange(told, {}), on_success);
@@ -93,7 +96,27 @@ TEST_F(ClientMgrTest, EachOperationSendsItsQueryAndHandsOnItsReplyOrItsFailure) 
   }
 }
 
-TEST_F(ClientMgrTest, DeletingAFriendFetchesTheListAgain) {
+TEST_F(ClientMgrTest, TheLogTellsOfEachFieldAfterTheBody) {
+  const std::string tower =
+      R"({"tower":[{"id":1,"star":2,"point":3},{"id":4,"star":5,"point":"6"}],"stime":9})";
+  log.lines.clear();
+  handlers.get_tower_callback_by_http(0, tower);
+  handlers.connect_callback_by_http(0, "");
+  handlers.buy_item_callback_by_http(0, R"({"stime":12})");
+  client.play_end({3, 40});
+  EXPECT_EQ(log.lines, (Strings{"ClientMgr:get_tower_callback_by_http:" + tower, "stime 9", "id 1",
+                                "star 2", "point 3", "id 4", "star 5", "point 6",
+                                "ClientMgr:connect_callback_by_http:", std::string(68, 'W'),
+                                R"(ClientData:buy_item_callback_by_http:{"stime":12})", "stime 12",
+                                "data.tower_id 3", "data.point 40"}));
+  EXPECT_EQ(manager.getServertime(), 12);
+}
+
+TEST_F(ClientMgrTest, DeletingAFriendFetchesTheListAgainUnlessItFails) {
+  handlers.friend_del_callback_by_http(kHttpTimedOut, "");
+  EXPECT_EQ(told, Strings{"loginfial show"});
+  EXPECT_EQ(logged("type=friend_list"), 0);
+
   client.friend_del("7");
   EXPECT_EQ(serve(web, ""), "/vornek/api.php?type=friend_del&user=12345678999&to_user=7");
   EXPECT_EQ(serve(web, R"({"friends": []})"), "/vornek/api.php?type=friend_list&user=12345678999");

@@ -1,5 +1,7 @@
 #include "online/HttpMgr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "OnlineTest.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
@@ -67,6 +69,16 @@ TEST_F(HttpMgrTest, AReplyIsDecodedAndOnlyASoundServerTimeIsKept) {
     EXPECT_EQ(next_reply(), reply);
     EXPECT_EQ(world().game_manager->getServertime(), time) << body;
   }
+}
+
+TEST_F(HttpMgrTest, AReplyThatNobodyReadsLeavesTheServerTimeAlone) {
+  http.Reques("ping");
+  http.re_callBack(kHttpOk, R"({"stime": 500})");
+  EXPECT_EQ(world().game_manager->getServertime(), 0);
+}
+
+TEST_F(HttpMgrTest, ATextThatIsNotUtf8CanStillBeEncoded) {
+  EXPECT_EQ(HttpMgr::jsonEncode({{"name", "a\xff"}}), "{\"name\":\"a\uFFFD\"}");
 }
 
 TEST_F(HttpMgrTest, EveryFailureReachesTheCallerAsAnErrorStatus) {

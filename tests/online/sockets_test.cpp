@@ -152,7 +152,7 @@ TYPED_TEST(SocketTest, ARefusedConnectionFailsTheCallWhichIsNotKept) {
   this->log_in();
 }
 
-TYPED_TEST(SocketTest, OnAPhoneAConnectionThatIsReadableAtOnceHasFailed) {
+TYPED_TEST(SocketTest, OnAPhoneOnlyAConnectionThatStaysSilentIsMade) {
   Engine& engine = this->game->engine();
   engine.bridge = std::make_unique<DesktopBridge>(engine, [](const std::string&) {});
   Server rude;
@@ -160,6 +160,11 @@ TYPED_TEST(SocketTest, OnAPhoneAConnectionThatIsReadableAtOnceHasFailed) {
   auto hung_up = std::async(std::launch::async, [&] { rude.accept(); });
   EXPECT_FALSE(this->client.connectBlocking("127.0.0.1", rude.port()));
   EXPECT_EQ(this->logged(":connectBlocking2********* 1"), 1);
+
+  // The same limit holds for the handshake, which a busy machine may not finish within it.
+  this->client.waits.connect = kMoment;
+  wait_until([this] { return this->client.connectBlocking1(); }, [] {});
+  EXPECT_EQ(this->logged(":connectBlocking2********* 0"), 1);
 }
 
 TYPED_TEST(SocketTest, BrokenBytesCloseTheConnectionAndTheNextCallLogsInAgain) {
@@ -180,6 +185,28 @@ TYPED_TEST(SocketTest, BrokenBytesCloseTheConnectionAndTheNextCallLogsInAgain) {
   }
   EXPECT_EQ(this->logged("process_tick:ERROR 4"), 3);
   EXPECT_EQ(this->world().g_entity_mgr->player->name, "");
+}
+
+TYPED_TEST(SocketTest, AFailedSendClosesTheConnectionAndDropsWhatWasQueued) {
+  this->log_in();
+  shutdown(this->client._sock(), SHUT_WR);
+  this->say("lost");
+  this->say("lost too");
+  this->client.updateTick();
+  EXPECT_FALSE(this->client.has_connected);
+  EXPECT_EQ(this->logged(":onDisconnect"), 1);
+  EXPECT_EQ(this->logged("ocketMgr:process_tick:NO_SUB_THREAD"), 1);
+  this->log_in();
+}
+
+TYPED_TEST(SocketTest, AReleasedClientHangsUpAndFailsItsCallsUntilItIsSetUpAgain) {
+  this->log_in();
+  this->client.finit();
+  EXPECT_THAT([this] { this->base->read(1); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("hung up")));
+  EXPECT_FALSE(this->say("lost"));
+  this->set_up();
+  this->log_in();
 }
 
 TYPED_TEST(SocketTest, ALoginThatBreaksOffIsStartedAnewByTheNextCall) {
@@ -306,6 +333,22 @@ TEST_F(SocketMgr2Test, AMessageThatStallsHalfwayDisconnects) {
   EXPECT_EQ(logged("SocketMgr2:selectRecvPluto:recvPlutoBlocking 5"), 1);
   EXPECT_FALSE(client.has_connected);
   EXPECT_EQ(told, Strings{"loginfial show"});
+}
+
+TEST_F(SocketMgr2Test, ALoginMessageAfterTheLoginIsOnlyLogged) {
+  log_in();
+  base->send(go_to(login_server));
+  wait_until([this] { return logged("SocketMgr2:process_tick:NO:MSG_ID 2") > 0; }, tick);
+  EXPECT_TRUE(client.has_logined);
+}
+
+TEST_F(SocketMgr2Test, ADisconnectionAsksForItsWindowAndThenCloses) {
+  log_in();
+  log.lines.clear();
+  client.onDisconnect();
+  const auto place = [this](const char* line) { return std::ranges::find(log.lines, line); };
+  EXPECT_TRUE(place("没有初始化：loginfial") < place("SocketMgr2:finitSocket"));
+  EXPECT_EQ(log.lines.back(), "NetPlayer:onDestroy 7 Avatar 99");
 }
 
 TEST_F(SocketMgr2Test, ABaseServerThatSendsNoEntityIsLeft) {
