@@ -23,7 +23,7 @@ class NamesTest(unittest.TestCase):
     def test_every_named_file_is_cooked(self):
         sources = [path for folder in SOURCES for path in (ROOT / folder).rglob("*.*")]
         names = {name for path in sources for name in FILE_NAME.findall(path.read_text())}
-        self.assertGreater(len(names), 100)
+        self.assertLessEqual({"sounds/shoot.mp3", "CUI/quillmarsh/GameWin.json"}, names)
         self.assertEqual(sorted(name for name in names if not (ASSETS / name).exists()), [])
 
     def test_every_picture_can_be_read_and_shows_something(self):
