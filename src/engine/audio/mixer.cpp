@@ -135,7 +135,9 @@ class Mixer : public AudioOutput {
   Mix_Chunk* loaded(const Path& file) {
     const auto [entry, is_new] = effects_.try_emplace(file);
     if (is_new) {
-      entry->second.reset(Mix_LoadWAV(file.c_str()));
+      // The mixer forgets to close a file that it cannot read, so the file stays ours.
+      const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+      if (source) entry->second.reset(Mix_LoadWAV_RW(source.get(), 0));
       if (!entry->second) report(file);
     }
     return entry->second.get();
