@@ -26,6 +26,14 @@ std::shared_ptr<Label> ListItem::add_figures(std::string_view font, std::string 
   return label;
 }
 
+std::shared_ptr<Label> ListItem::add_label(std::string text, int points, Color color,
+                                           Vec2 position) {
+  auto label = std::make_shared<Label>(
+      world_.engine.assets.outline_font({.points = points, .color = color}), std::move(text));
+  view->add_child(label)->set_position(position);
+  return label;
+}
+
 std::shared_ptr<ExtLabelTTF> ListItem::add_outlined(std::string text, int points, Color color,
                                                     Vec2 position) {
   auto label = std::make_shared<ExtLabelTTF>(world_.engine, std::move(text), points, color);

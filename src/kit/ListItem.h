@@ -28,6 +28,7 @@ class ListItem : public AbstractNode {
   // These put something on the view, by its centre.
   std::shared_ptr<Sprite> add_picture(std::string_view picture, Vec2 position = {});
   std::shared_ptr<Label> add_figures(std::string_view font, std::string text, Vec2 position);
+  std::shared_ptr<Label> add_label(std::string text, int points, Color color, Vec2 position);
   std::shared_ptr<ExtLabelTTF> add_outlined(std::string text, int points, Color color,
                                             Vec2 position);
   std::shared_ptr<MenuWidget> add_button(std::string_view picture, Vec2 position);

@@ -13,12 +13,10 @@ arsenalItem::arsenalItem(GameWorld& world, const OlderGame& game, int gun)
   gunBtn = gunBtnbase::create(world, game, gun);
   view->add_child(gunBtn->view)->set_position({290, -20});
 
-  const auto note = std::make_shared<Label>(
-      world.engine.assets.outline_font({.points = 25}),
-      record.is_unlimited
-          ? "已开启无限子弹模式"
-          : fmt::format("无限子弹:获得{}/{}颗星星", game.star_total(), record.wuxian));
-  view->add_child(note)->set_position({0, -80});
+  add_label(record.is_unlimited
+                ? "已开启无限子弹模式"
+                : fmt::format("无限子弹:获得{}/{}颗星星", game.star_total(), record.wuxian),
+            25, kWhite, {0, -80});
 }
 
 }  // namespace qm

@@ -17,18 +17,12 @@ constexpr double kLeastHeight = 185;
 chatItem::chatItem(GameWorld& world, std::string name, std::string text, std::int64_t time)
     : ListItem(world), namestr(std::move(name)), chatstr(std::move(text)), chattime(time) {
   const bool is_own = checkName(namestr);
-  namelable = is_own ? add_text("我", 20, {kScreenSize.width - kNameWidth / 2 + kMargin, 0})
-                     : add_text(namestr, 20, {kNameWidth / 2 + kMargin, 0});
+  namelable = is_own
+                  ? add_label("我", 20, kBlack, {kScreenSize.width - kNameWidth / 2 + kMargin, 0})
+                  : add_label(namestr, 20, kBlack, {kNameWidth / 2 + kMargin, 0});
   namelable->set_fit_width(kNameWidth);
   add_bubble(is_own);
   add_message();
-}
-
-std::shared_ptr<Label> chatItem::add_text(std::string text, int points, Vec2 position) {
-  auto label = std::make_shared<Label>(
-      world_.engine.assets.outline_font({.points = points, .color = kBlack}), std::move(text));
-  view->add_child(label)->set_position(position);
-  return label;
 }
 
 void chatItem::add_bubble(bool is_own) {
@@ -43,7 +37,7 @@ void chatItem::add_bubble(bool is_own) {
 
 void chatItem::add_message() {
   const Size box = getchatsize(chatstr);
-  chatlable = add_text(chatstr, kLetterSize, chatbg->position() - Vec2{box.width / 2, 0});
+  chatlable = add_label(chatstr, kLetterSize, kBlack, chatbg->position() - Vec2{box.width / 2, 0});
   chatlable->set_anchor({0, 0.5});
   chatlable->set_alignment(Alignment::left);
   chatlable->set_break_anywhere(true);

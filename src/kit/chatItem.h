@@ -35,7 +35,6 @@ class chatItem : public ListItem {
   std::shared_ptr<Sprite> chatbg;
 
  private:
-  std::shared_ptr<Label> add_text(std::string text, int points, Vec2 position);
   void add_bubble(bool is_own);
   void add_message();
 };

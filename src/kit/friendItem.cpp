@@ -14,7 +14,7 @@ friendItem::friendItem(GameWorld& world, OlderGame& game, Data data)
       game_(game) {
   const Vec2 middle = itembg->size().centre();
   add_outlined(name, 45, {255, 243, 43}, middle + Vec2{-200, 0});
-  if (Num != "0") add_outlined("有新消息", 35, {255, 243, 143}, middle + Vec2{-10, 0});
+  if (Num != "0") add_label("有新消息", 35, {255, 243, 143}, middle + Vec2{-10, 0});
   Btn = add_button("friendUI/friendMesBtn.png", middle + Vec2{150, 0});
   deleteBtn =
       add_button("friendUI/closeBtn1.png", "friendUI/closeBtn2.png", middle + Vec2{270, 30});

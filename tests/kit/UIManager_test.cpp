@@ -172,6 +172,7 @@ TEST_F(UIManagerTest, ATouchBringsAWindowToTheFrontAndAnyHideTakesTheBackdrop) {
   manager().show_window("chat");
   manager().show_window("tip", true);
   EXPECT_EQ(stack(), (Strings{"chat", "behind tip", "tip"}));
+  draw();
   game->tap({270, 600});
   manager().hide_window("bag");
   EXPECT_EQ(stack(), (Strings{"tip", "chat"}));

@@ -86,7 +86,7 @@ TEST_F(RowsTest, OwnMessagesStandOnTheRightAndNoneLeavesItsBubble) {
 }
 
 TEST_F(RowsTest, AFriendRowOpensTheMessagesOrParts) {
-  supply("old/friendUI/friendItem.png", "card", {640, 140}, 30);
+  supply("old/friendUI/friendItem.png", "well_dark", {640, 140}, 30);
   supply("old/friendUI/friendMesBtn.png", "icons/share", {80, 80});
   supply("old/friendUI/closeBtn1.png", "icons/close", {60, 60});
   supply("old/friendUI/closeBtn2.png", "icons/close", {50, 50});

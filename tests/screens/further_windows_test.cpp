@@ -166,6 +166,25 @@ TEST_F(FurtherWindowsTest, OneScreenMapsMenuOpensClearOfTheChapters) {
   EXPECT_EQ(logged("NewMap:SetFun( )............."), 1);
 }
 
+TEST_F(FurtherWindowsTest, OneScreenMapsButtonsLeadToTheirScreens) {
+  launch_with<NewMap>("map");
+  const std::tuple<const char*, bool, Strings> ways[] = {
+      {"backBtn", false, {"map", "isexit"}},
+      {"titleItem", false, {"title"}},
+      {"toolsItem", false, {"shop"}},
+      {"helpItem", true, {"help"}},
+      {"setItem", true, {"set"}},
+      {"aboutItem", true, {"about"}},
+  };
+  for (const auto& [button, is_in_menu, reached] : ways) {
+    for (const auto& key : windows()) ui().hide_window(key);
+    ui().show_window("map");
+    if (is_in_menu) tap_and_wait("sideBtn");
+    tap(button);
+    EXPECT_EQ(windows(), reached) << button;
+  }
+}
+
 TEST_F(FurtherWindowsTest, GiftNoticeGivesTheToolThatItShowsOnce) {
   const Strings pictures{"boomitem", "iceitem", "caiqiuitem", "waveitem", "tieqiuitem"};
   launch_to_map();
