@@ -56,11 +56,11 @@ class Game {
   ResourceManager resource_manager_{world_};
   AppMessages messages_{world_};
   States states_{engine_.scheduler};
-  GameListener listener_;
-  LayerManager layer_manager_{listener_};
+  LayerManager layer_manager_{listener_};  // only holds on to the listener, made below
   const LevelTable data_battleConfigs = load_levels(engine_.files);
   MapManager map_manager_{engine_.store, data_battleConfigs};
   ActionWorld actors_{world_};
+  GameListener listener_;
   AudioManager audio_manager_{engine_.files, engine_.audio};
   GamePlayer player_{world_};
   GameManager game_manager_{engine_.store};

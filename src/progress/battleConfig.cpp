@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Files.h"
 
@@ -24,6 +25,12 @@ void require(bool holds, const char* complaint) {
 
 bool is_within(std::size_t count, std::size_t least, std::size_t most) {
   return count >= least && count <= most;
+}
+
+// Read into an int, it would wrap around.
+bool is_too_large(const Json& value) {
+  if (value.is_number_unsigned()) return !std::in_range<int>(value.get<std::uint64_t>());
+  return value.is_number_integer() && !std::in_range<int>(value.get<std::int64_t>());
 }
 
 BallFace read_cell(char mark) {
@@ -85,6 +92,7 @@ battleConfig read_level(const Json& record, const LevelTable& earlier) {
   for (const auto& [key, value] : record.items()) {
     require(key == "screenNum" || std::ranges::none_of(value, &Json::is_number_float),
             "only screenNum may have a fraction");
+    require(std::ranges::none_of(value, is_too_large), "a number is too large");
   }
   battleConfig level{.id = record.at("id"),
                      .screenNum = record.at("screenNum"),
@@ -116,6 +124,7 @@ LevelTable load_levels(const Files& files) {
       const Json record = Json::parse(files.read(name).value_or(""), nullptr,
                                       /*allow_exceptions=*/true, /*ignore_comments=*/true);
       battleConfig level = read_level(record, levels);
+      require(!levels.contains(level.id), "an earlier file holds this id too");
       levels[level.id] = std::move(level);
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}: {}", name, error.what()));

@@ -109,12 +109,11 @@ TEST_F(ProfileTest, StoredValuesOutOfRangeReadAsTheNearestValidOnes) {
   game->seconds(5);
 }
 
-TEST_F(ProfileTest, TheBombAndTheIronBallWaverAtLevelsThreeAndFive) {
+TEST_F(ProfileTest, TheBombAndTheIronBallWaverAtLevelsThreeAndFiveAndOtherLevelsActAsTheNearest) {
   launch();
-  const std::vector<std::tuple<ItemId, int, std::set<int>>> cases{{ItemId::bomb, 3, {160, 240}},
-                                                                  {ItemId::bomb, 4, {240}},
-                                                                  {ItemId::iron, 5, {230, 270}},
-                                                                  {ItemId::ice, 3, {6}}};
+  const std::vector<std::tuple<ItemId, int, std::set<int>>> cases{
+      {ItemId::bomb, 3, {160, 240}}, {ItemId::bomb, 4, {240}}, {ItemId::iron, 5, {230, 270}},
+      {ItemId::ice, 3, {6}},         {ItemId::ice, 0, {4}},    {ItemId::wave, 99, {13}}};
   for (const auto& [tool, level, strengths] : cases) {
     player().setItemlevelbyId(tool, level);
     std::set<int> drawn;
@@ -160,15 +159,18 @@ TEST_F(ProfileTest, AMalformedLevelStopsTheStartWithItsFileAndTheReason) {
   const std::string sound = R"({"id": 5, "screenNum": 2, "winType": 1, "ballNum": [1, 2, 3, 4],
     "shootlist": [13], "boss": {"index": 1, "life": 2}, "scoreLevel": [1, 2, 3], "ballControl": [)" +
                             rows + "]}";
-  const std::vector<std::array<std::string, 3>> faults{{"8........", "8.......", "9 cells"},
-                                                       {"8........", "8...x....", "unknown mark"},
-                                                       {"8........", "B........", "key or boss"},
-                                                       {"3, 4]", "3, 3]", "ballNum"},
-                                                       {"2},", "2.5},", "fraction"},
-                                                       {"[13]", "[8]", "shootlist"},
-                                                       {"[1, 2, 3],", "[3, 2, 1],", "ascend"},
-                                                       {"screenNum", "screens", "screenNum"},
-                                                       {"]}", "]", "parse error"}};
+  const std::vector<std::array<std::string, 3>> faults{
+      {"8........", "8.......", "9 cells"},
+      {"8........", "8...x....", "unknown mark"},
+      {"8........", "B........", "key or boss"},
+      {"3, 4]", "3, 3]", "ballNum"},
+      {"2},", "2.5},", "fraction"},
+      {"[13]", "[8]", "shootlist"},
+      {"[1, 2, 3],", "[3, 2, 1],", "ascend"},
+      {"screenNum", "screens", "screenNum"},
+      {"]}", "]", "parse error"},
+      {"\"id\": 5", "\"id\": 4294967301", "too large"},
+      {"\"id\": 5", "\"id\": 4", "earlier file"}};
   for (const auto& [right, wrong, reason] : faults) {
     write_asset("levels/05.json",
                 std::string(sound).replace(sound.find(right), right.size(), wrong));

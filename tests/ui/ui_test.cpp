@@ -61,6 +61,20 @@ TEST_F(UiTest, HidingAWindowThatExistsDisarmsTheBackKey) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, OnTheMapTheBackKeyAsksToLeaveUntilAnyWindowIsHidden) {
+  launch_to_map();
+  GameUIManager& manager = *world().ui_manager;
+  manager.show_window("help");
+  game->key(kBackKey);
+  EXPECT_EQ(windows(), (Strings{"map", "help", "isexit"}));
+  manager.hide_window("isexit");
+  game->key(kBackKey);
+  EXPECT_EQ(windows(), (Strings{"map", "help"}));
+  manager.show_window("map");  // which stays where it is
+  game->key(kBackKey);
+  EXPECT_EQ(windows(), (Strings{"map", "help", "isexit"}));
+}
+
 TEST_F(UiTest, ALayoutButtonDarkensWhilePressedAndClicksOnReleaseOverIt) {
   const auto widget =
       put_on_top(std::make_shared<Button>(game->engine().assets.frame("images/1.png")));
