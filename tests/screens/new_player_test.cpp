@@ -50,7 +50,10 @@ class NewPlayerTest : public ScreensTest {
 };
 
 TEST_F(NewPlayerTest, GoesTheWholeRoadByTapsAndFindsItAllAgain) {
-  launch_to_map();
+  launch();
+  EXPECT_EQ(windows(), Strings{"loading"});
+  game->seconds(3.3);
+  EXPECT_EQ(windows(), Strings{"map"}) << "after the logo";
   tap("map_btn");
   tap("open");
   tap_and_wait("Button_Ok");
@@ -104,7 +107,7 @@ TEST_F(NewPlayerTest, GoesTheWholeRoadByTapsAndFindsItAllAgain) {
   tap("chooseItem");
   tap("tilitItem");
   tap("OKItem");
-  game->key(kBackKey);
+  tap("backBtn");
   tap("OKItem");
   EXPECT_TRUE(game->has_quit());
 
@@ -114,6 +117,7 @@ TEST_F(NewPlayerTest, GoesTheWholeRoadByTapsAndFindsItAllAgain) {
   EXPECT_TRUE(shows("max"));
   EXPECT_EQ(player().getItemlevelbyId(ItemId::bomb), 2);
   EXPECT_EQ(tools_owned(), 1 + 3 + 3 + 2) << "the first bomb, the gifts, the wins and day 4";
+  EXPECT_EQ(text("chapterName"), "第2章 芦苇小径") << "the newest open chapter";
   tap_and_wait("lastItem");
   EXPECT_EQ(text("starTxt"), "9/18");
 }
