@@ -300,8 +300,9 @@ void Boy::update() {
   if (!is_playing()) return;
   const auto alive = shared();
   if (target && target->is_loose() && !getisBeHoud()) cachGirl();
-  if (target && isEate) carry();
-  if (m_in_world && !m_driver->m_moving && !is_selected()) roam(kRoamingArea);
+  // While he carries, the way out is all he thinks of.
+  if (target && isEate) return carry();
+  if (!m_driver->m_moving && !is_selected()) roam(kRoamingArea);
 }
 
 void Boy::updateLifeTime() {

@@ -72,7 +72,7 @@ void ActorsTest::supply_files() {
         R"({"frames": [[1, 0, 0, 75, 75, 0, 0]], "action_map": {"playeffect": [1, 1, 1]}})");
     borrow("models/" + effect + "_1.png", "images/5.png");
   }
-  for (const std::string picture : {"aa", "good", "bed", "begin", "ball", "31", "test_button"}) {
+  for (const std::string picture : {"aa", "good", "bed", "begin", "ball", "31"}) {
     borrow("images/" + picture + ".png", "images/6.png");
   }
   for (const char* picture : {"images/skill1.png", "images/skill2.png", "images/skill3.png"}) {

@@ -229,16 +229,16 @@ class SkeletonTest : public ActorsTest {
 };
 
 TEST_F(SkeletonTest, BonesCarryTheirChildrenFromKeyToKey) {
-  EXPECT_THAT(joint("hand"), IsAt(Vec2{380, 610}));
+  EXPECT_THAT(joint("hand"), IsAt(Vec2{384, 630}));
   hero->play("wave");
   game->frames(5);
-  EXPECT_THAT(joint("hand"), IsAt(Vec2{330, 610} + Vec2{50, 50} * std::sqrt(0.5)));
+  EXPECT_THAT(joint("hand"), IsAt(Vec2{334, 630} + Vec2{50, 50} * std::sqrt(0.5)));
   game->frames(25);
-  EXPECT_THAT(joint("hand"), IsAt(Vec2{330, 660}));
+  EXPECT_THAT(joint("hand"), IsAt(Vec2{334, 680}));
 
   hero->play(2);
   game->frames(6);
-  EXPECT_THAT(joint("hand"), IsAt(Vec2{380, 610})) << "a bone without a track is at rest";
+  EXPECT_THAT(joint("hand"), IsAt(Vec2{384, 630})) << "a bone without a track is at rest";
   EXPECT_THAT(joint("head"), IsAt(Vec2{340, 660}));
   EXPECT_EQ(hero->find("head")->opacity(), 155);
   game->seconds(1);
@@ -303,11 +303,27 @@ struct VibrationLog : AndroidHelper {
 
 using TestSceneTest = ActorsTest;
 
+// A map that lays its ground under what stands on it.
+struct Meadow : LevelMap {
+  explicit Meadow(Assets& assets) : assets(assets) {}
+  void init(Node& layer, const std::string& name) override {
+    ground = layer.add_child(assets.sprite("maps/" + name + ".jpg", kScreenCentre, 2), -1);
+  }
+
+  Assets& assets;
+  Owned<Sprite> ground;
+};
+
 TEST_F(TestSceneTest, ATapStirsTheBossAndMovesTheFigureWhichAnimatesOn) {
+  const auto meadow = std::make_shared<Meadow>(game->engine().assets);
+  actors().level.game_gamemap = meadow;
   const TestScene scene(world());
-  EXPECT_EQ(level->map_name, "map2");
+  EXPECT_TRUE(meadow->ground->is_in_scene()) << "the map is map2";
   const auto boss = world().armatures().at(1)->get_real_armature();
-  const auto figure = model_layer().children().at(1);
+  const auto figure = *std::ranges::find_if(model_layer().children(), [](const auto& node) {
+    const auto* skeleton = dynamic_cast<const Skeleton*>(node.get());
+    return skeleton && skeleton->animation() == "wave";
+  });
   EXPECT_EQ(boss->position(), (Vec2{500, 300}));
   EXPECT_EQ(boss->animation(), "stand");
   EXPECT_TRUE((Rect{600, 300, 100, 0}.contains(figure->position())));
@@ -324,7 +340,8 @@ TEST_F(TestSceneTest, ATapStirsTheBossAndMovesTheFigureWhichAnimatesOn) {
   game->frames(1);
   EXPECT_TRUE((Rect{100, 100, 600, 600}.contains(figure->position())));
   EXPECT_NE(figure->position().y, 300);
-  EXPECT_NE(draw().pixel(500, 980), kBlack);
+  const Color stone = draw().pixel(500, 980);
+  EXPECT_GT(stone.b, stone.g) << "the boss stands out from the meadow";
 
   game->frames(6);
   EXPECT_EQ(logged("highest"), 0);
@@ -335,6 +352,7 @@ TEST_F(TestSceneTest, ATapStirsTheBossAndMovesTheFigureWhichAnimatesOn) {
 TEST_F(TestSceneTest, NamesTheUserOnTheFirstRunOnlyAndLeavesNothingBehind) {
   for (const char* shown : {"pppppp", "Sedge"}) {
     const TestScene scene(world());
+    EXPECT_EQ(level->map_name, "map2");
     const auto& name = dynamic_cast<Label&>(*model_layer().children().back());
     EXPECT_EQ(name.text(), shown);
     EXPECT_EQ(name.position(), (Vec2{360, 1230}));

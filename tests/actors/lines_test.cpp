@@ -233,6 +233,19 @@ TEST_F(LinesTest, ABoyCarriesTheNearestMonsterToTheNearestLeavePoint) {
   EXPECT_EQ(level->x, 2);
 }
 
+TEST_F(LinesTest, WithNowhereToTakeHisCatchABoyHoldsItWhereHeStands) {
+  actors().level.data_fubenConfigs[1] = {};
+  const auto caught = monster({500, 300});
+  const auto boy = spawn<Boy>("Boy", {500, 300});
+  wait_until([&] { return boy->getisEate(); });
+  game->seconds(1);
+  const Vec2 place = boy->get_position();
+  game->seconds(5);
+  EXPECT_EQ(boy->get_position(), place);
+  EXPECT_EQ(caught->get_position(), (place + Vec2{0, 70}));
+  EXPECT_EQ(world().entities().size(), 2);
+}
+
 TEST_F(LinesTest, ABoyCatchesOnlyALooseMonsterWithinHisReach) {
   const auto line = line_of(2);
   const auto boy = spawn<Boy>("Boy", {});
