@@ -44,6 +44,18 @@ TEST_F(StoreTest, ValuesComeBackWithTheirTypesAndOnlyAsThose) {
   EXPECT_EQ(store.get_text("big"), "");
 }
 
+// Nothing waits for a later commit, nor for the store to close.
+TEST_F(StoreTest, AWriteOutlivesASuddenEndOfTheProgram) {
+  EXPECT_EXIT(
+      {
+        LocalStore store(save.path());
+        store.set_integer("gold", 9);
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(LocalStore(save.path()).get_integer("gold"), 9);
+}
+
 TEST_F(StoreTest, ADamagedSaveIsMovedAsideNeverOverwritten) {
   LocalStore(save.path()).set_integer("gold", 5);
   const fs::path file = save.path() / "save.db";

@@ -63,11 +63,24 @@ class WindowTest(unittest.TestCase):
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
         return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
-    def click(self, point):
+    def point_at(self, point):
+        """The mouse goes where a point of the design space shows in the window."""
         width, height = self.window_size()
         scale = min(width / 720, height / 1280)
         x, y = width / 2 + (point[0] - 360) * scale, height / 2 - (point[1] - 640) * scale
-        xdotool("mousemove", "--window", self.window, round(x), round(y), "click", 1)
+        xdotool("mousemove", "--window", self.window, round(x), round(y))
+
+    def click(self, point):
+        self.point_at(point)
+        xdotool("click", 1)
+
+    def drag(self, start, end, steps=10):
+        self.point_at(start)
+        xdotool("mousedown", 1)
+        for step in range(1, steps + 1):
+            time.sleep(0.02)
+            self.point_at([a + (b - a) * step / steps for a, b in zip(start, end)])
+        xdotool("mouseup", 1)
 
     def assert_refuses_to_start(self, reason, **changes):
         environment = {name: value for name, value in (self.environment | changes).items() if value}
@@ -75,11 +88,21 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(ended.returncode, 1)
         self.assertIn(reason, ended.stderr)
 
-    def test_keys_and_clicks_reach_the_game_at_any_size(self):
+    def test_drags_keys_and_clicks_reach_the_game_at_any_size(self):
         game = self.start()
         width, height = self.window_size()
+        _, screen_height = map(int, xdotool("getdisplaygeometry").split())
         self.assertEqual(width * 16, height * 9)
+        # The largest that leaves room for a title bar: one step of 16 more would not.
+        self.assertGreater(height + 16 + 48, screen_height)
         self.assert_refuses_to_start("another running copy")
+
+        # A swipe that starts on the chapter's button turns the page and opens no chapter.
+        x, y = centre_of("map_btn", "map")
+        self.drag((x + 150, y), (x - 150, y))
+        self.wait_for(lambda: "page 2\n" in self.log.read_text())
+        time.sleep(0.5)
+        self.assertFalse(self.has_shown("mappoint"))
 
         xdotool("key", "Menu", "key", "Escape")
         self.wait_for(lambda: self.has_shown("isexit"))
