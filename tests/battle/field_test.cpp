@@ -1,3 +1,4 @@
+#include "battle/boss.h"
 #include "battle/fallayer.h"
 #include "battle/riseball.h"
 #include "core/KeypadMainLayer.h"
@@ -53,6 +54,9 @@ TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
   EXPECT_EQ(shared().isWin, Outcome::lost);
   EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
   EXPECT_EQ(descent_in_a_frame(), 0);
+  controller().pause(false);  // as the gift notice would
+  EXPECT_EQ(descent_in_a_frame(), 0);
+  EXPECT_FALSE(gun().get_canshoot());
 }
 
 TEST_F(FieldTest, TheMarkerSweepsTheDeadlineEveryFiveSecondsAlsoInAPause) {
@@ -104,6 +108,20 @@ TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
   EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
   EXPECT_EQ(logged("你已经死了"), 1);
   EXPECT_EQ(score(), 0);
+}
+
+TEST_F(FieldTest, NorDoesAHitOnTheBossAfterTheLoss) {
+  Rows grid(10, "#........");
+  grid[0] = "#...B....";
+  start({.grid = grid, .boss_life = 2});
+  wait_for_decision();
+  const std::size_t bubbles = shared().gethitchlist().size();
+  EXPECT_TRUE(shared().get_boss(WinType::boss)->special_ball(true));  // what a flight would do
+  game->seconds(30);
+  EXPECT_EQ(shared().boss->get_life(), 2);
+  EXPECT_EQ(heard("sounds/hitboss.mp3"), 0);
+  EXPECT_EQ(shared().gethitchlist().size(), bubbles);
+  EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
 }
 
 TEST_F(FieldTest, ABallInFlightLandsDuringAPauseButNothingRestarts) {
