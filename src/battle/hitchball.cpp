@@ -13,8 +13,9 @@ namespace {
 
 constexpr double kFarthestHook = 500;
 constexpr double kBurstStagger = 0.05;
-// Or the thousands of two neighbours would run together.
-constexpr double kWidestLabel = 68;
+// Two neighbours stand 75 apart and may sway 20 towards each other, and the digits reach a little
+// beyond their advance; so their labels never touch.
+constexpr double kWidestLabel = 50;
 
 // Five steps upwards from side to side, fading.
 Action sway_away(Vec2 from, double side) {
