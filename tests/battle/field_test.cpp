@@ -54,9 +54,6 @@ TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
   EXPECT_EQ(shared().isWin, Outcome::lost);
   EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
   EXPECT_EQ(descent_in_a_frame(), 0);
-  controller().pause(false);  // as the gift notice would
-  EXPECT_EQ(descent_in_a_frame(), 0);
-  EXPECT_FALSE(gun().get_canshoot());
 }
 
 TEST_F(FieldTest, TheMarkerSweepsTheDeadlineEveryFiveSecondsAlsoInAPause) {
@@ -110,13 +107,14 @@ TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
   EXPECT_EQ(score(), 0);
 }
 
-TEST_F(FieldTest, NorDoesAHitOnTheBossAfterTheLoss) {
+TEST_F(FieldTest, NorDoesAHitOnTheBossOrAResumeAfterTheLoss) {
   Rows grid(10, "#........");
   grid[0] = "#...B....";
   start({.grid = grid, .boss_life = 2});
   wait_for_decision();
   const std::size_t bubbles = shared().gethitchlist().size();
   EXPECT_TRUE(shared().get_boss(WinType::boss)->special_ball(true));  // what a flight would do
+  controller().pause(false);                                          // as the gift notice would
   game->seconds(30);
   EXPECT_EQ(shared().boss->get_life(), 2);
   EXPECT_EQ(heard("sounds/hitboss.mp3"), 0);
