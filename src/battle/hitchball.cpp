@@ -13,8 +13,9 @@ namespace {
 
 constexpr double kFarthestHook = 500;
 constexpr double kBurstStagger = 0.05;
-// Or the thousands of two neighbours would run together.
-constexpr double kWidestLabel = 68;
+// Two neighbours stand 75 apart and may sway 20 towards each other, and the digits reach a little
+// beyond their advance; so their labels never touch.
+constexpr double kWidestLabel = 50;
 
 // Five steps upwards from side to side, fading.
 Action sway_away(Vec2 from, double side) {
@@ -43,10 +44,20 @@ std::shared_ptr<hitchball> hitchball::shared() {
 
 void hitchball::set_position(Vec2 position) {
   ball::set_position(position);
-  for (const Direction direction : kDirections) {
-    const double x = hitchpoint(direction).x;
-    if (x < kBallRadius || x > kScreenSize.width - kBallRadius) block(direction);
+  // A bubble against a wall has no room beside it, nor half a bubble up or down along it.
+  const double x = position.x;
+  if (x < 50) {
+    block(Direction::left);
+    block(Direction::down_left);
+    block(Direction::up_left);
   }
+  if (x < 80) block(Direction::left);
+  if (x > 675) {
+    block(Direction::right);
+    block(Direction::down_right);
+    block(Direction::up_right);
+  }
+  if (x > 640) block(Direction::right);
 }
 
 void hitchball::set_top(bool is_top) {

@@ -1,3 +1,4 @@
+#include "battle/boss.h"
 #include "battle/fallayer.h"
 #include "battle/riseball.h"
 #include "core/KeypadMainLayer.h"
@@ -106,6 +107,21 @@ TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
   EXPECT_EQ(score(), 0);
 }
 
+TEST_F(FieldTest, NorDoesAHitOnTheBossOrAResumeAfterTheLoss) {
+  Rows grid(10, "#........");
+  grid[0] = "#...B....";
+  start({.grid = grid, .boss_life = 2});
+  wait_for_decision();
+  const std::size_t bubbles = shared().gethitchlist().size();
+  EXPECT_TRUE(shared().get_boss(WinType::boss)->special_ball(true));  // what a flight would do
+  controller().pause(false);                                          // as the gift notice would
+  game->seconds(30);
+  EXPECT_EQ(shared().boss->get_life(), 2);
+  EXPECT_EQ(heard("sounds/hitboss.mp3"), 0);
+  EXPECT_EQ(shared().gethitchlist().size(), bubbles);
+  EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
+}
+
 TEST_F(FieldTest, ABallInFlightLandsDuringAPauseButNothingRestarts) {
   start({.grid = {"8.11....."}});
   throw_at({1, 5});
@@ -183,6 +199,36 @@ TEST_F(FieldTest, RisingBubblesLeaveTheirListAtTheTopOrWhenTapped) {
   EXPECT_EQ(list.size(), 1u);
   frames_until([&] { return list.empty(); });
   EXPECT_EQ(logged("riseball remove"), 1);
+}
+
+TEST_F(FieldTest, RisingBubblesSwayWithinTheirBoundsAndTurnOnlyOnTheWayOut) {
+  launch();
+  riseball::List list;
+  for (int i = 0; i < 30; ++i) {
+    const auto& bubble = list.emplace_back(std::make_shared<riseball>(world()));
+    bubble->set_parent(world().layer_manager->get_layer_effect());
+    bubble->set_position({0, -600});
+    bubble->setlist(list);
+    bubble->go_move();
+  }
+  std::map<const riseball*, std::vector<double>> paths;
+  while (!list.empty()) {
+    for (const auto& bubble : list) paths[bubble.get()].push_back(bubble->get_position().x);
+    game->frames(1);
+  }
+  int turns = 0;
+  for (const auto& [bubble, xs] : paths) {
+    for (std::size_t i = 2; i < xs.size(); ++i) {
+      const double before = xs[i - 1] - xs[i - 2];
+      const double now = xs[i] - xs[i - 1];
+      if (before * now >= 0) continue;
+      ++turns;
+      ASSERT_LT(i + 1, xs.size());
+      EXPECT_GT((xs[i + 1] - xs[i]) * now, 0) << "turned straight back";
+    }
+    EXPECT_THAT(xs, testing::Each(testing::AllOf(testing::Ge(-304), testing::Le(304))));
+  }
+  EXPECT_GT(turns, 30);
 }
 
 TEST_F(FieldTest, AFallingShotDropsThroughEverythingAndFades) {

@@ -51,6 +51,23 @@ TEST_F(ToolTest, ABlastShakesTheBattleAndLeavesItWhereItWas) {
   EXPECT_THAT(std::span(swings).last(2), testing::ElementsAre(-3, 0));
 }
 
+TEST_F(ToolTest, ASecondBlastStartsTheShakeOverAroundTheMiddle) {
+  start({.grid = {"8...2...2"}});
+  load(ItemId::bomb);
+  throw_at({1, 5});
+  const Node& battle_view = world().layer_manager->get_layer_model();
+  frames_until([&] { return battle_view.position().x == -6; });
+  controller().bomb_hit(*shared().get_hitball_bypoint(cell_centre(1, 9, shared().topheight)));
+  std::vector<double> swings;
+  for (int i = 0; i < 62; ++i) {
+    game->frames(1);
+    swings.push_back(battle_view.position().x);
+  }
+  EXPECT_THAT(std::span(swings).first(8), testing::ElementsAre(-3, 0, 3, 6, 3, 0, -3, -6));
+  EXPECT_THAT(swings, testing::Each(testing::AllOf(testing::Ge(-6), testing::Le(6))));
+  EXPECT_EQ(swings.back(), 0);
+}
+
 TEST_F(ToolTest, AToolIsSpentByItsShotAndTheQueueLosesNothing) {
   start({.grid = {"8........"}, .queue = {1, 2, 3}});
   game->tap("tool2");  // the player has none
@@ -126,6 +143,14 @@ TEST_F(ToolTest, TheWaveActsAtOnceAndTheDisplayFollowsWithinHalfASecond) {
   EXPECT_EQ(text("itemNum4"), "2");
   game->seconds(2);
   EXPECT_NEAR(offset(), before + 851.5, 1e-6);
+
+  // A landing's push-back takes the place of the wave's.
+  controller().set_freeze();
+  const double after_the_wave = offset();
+  game->tap("tool4");
+  controller().hit_respeend();
+  game->seconds(2);
+  EXPECT_NEAR(offset(), after_the_wave + 7.8, 1e-6);
 }
 
 TEST_F(ToolTest, AWaveBallThatReachesTheCeilingOnlyPushesTheFieldBack) {
