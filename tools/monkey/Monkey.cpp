@@ -179,7 +179,7 @@ void Monkey::check_no_battle(const Windows& windows) {
           "a node of the battle is left");
   for (const auto& entry : game_->engine().scheduler.entries()) {
     const std::string_view file = entry->origin.file;
-    require(file.find("/battle/") == file.npos && !file.ends_with("FightUI.cpp"),
+    require(file.find("/src/battle/") == file.npos && !file.ends_with("FightUI.cpp"),
             fmt::format("a timer of the battle is left: {}:{}", file, entry->origin.line));
   }
   if (frames_ - last_choice_ > kLongestWait / 2 && !buttons().empty()) last_choice_ = frames_;
