@@ -24,6 +24,20 @@ EFFECTS = {
     "blackcateff": ("run", [1] * 16, (156, 200), (92, 132)),
 }
 
+# Pictures whose size the battle's geometry fixes: a bubble is as wide as a grid step, the field and
+# its ceiling as wide as the screen, and the ground stays under the screen while a blast shakes it 6
+# points to either side. None means any size.
+BUBBLE = (75, 75)
+FACES = [*range(13), *range(21, 28)]
+SIZES = {
+    **{f"images/{face}.png": BUBBLE for face in FACES},
+    **{f"images/{tool}.png": BUBBLE for tool in ("bomb", "ice", "dyer", "wave", "iron", "freeze")},
+    "images/top.png": (720, None),
+    "uiimages/fightUI/deadline.png": (720, None),
+    "uiimages/fightUI/battleBg.jpg": (732, 1280),
+    "map.jpg": (720, 1280),
+}
+
 STILLS = {"cat": "catmoveeff", "cathand": "cathandeff", "scat": "scatmoveeff", "scathand": "scathandeff"}
 
 
@@ -72,6 +86,13 @@ class BattleArtTest(unittest.TestCase):
                 rows = re.findall(r"char id=(\d+) x=(\d+) y=(\d+) width=(\d+) height=(\d+)", text)
                 boxes = {chr(int(code)): map(int, box) for code, *box in rows}
                 self.assert_all_drawn_and_different([self.cut(page, *boxes[digit]) for digit in "0123456789"])
+
+    def test_the_battle_geometry_fixes_these_sizes(self):
+        for name, size in SIZES.items():
+            with self.subTest(name):
+                for length, wanted in zip(self.picture(name).size, size):
+                    if wanted is not None:
+                        self.assertEqual(length, wanted)
 
     def test_swap_spot_covers_the_next_bubble(self):
         spot_centre, spot_scale, bubble_centre, radius = (235, 155), 2.5, (130, 180), 37.5

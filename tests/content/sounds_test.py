@@ -16,6 +16,7 @@ RATE = 44100
 MOMENT = RATE // 20
 MUSIC = "game_music.mp3"
 RAPID = ("gembomb.wav", "anger.wav")  # played once every MOMENT
+COMBOS = ("combo2.mp3", "combo3.mp3", "combo4.mp3")  # for 2, 3, and 4 or more in a row
 
 
 def decoded(path):
@@ -39,6 +40,15 @@ def levels(wave, window=MOMENT):
     """The level of every stretch of `window` samples."""
     energy = np.cumsum((wave**2).mean(axis=1))
     return decibels(np.sqrt((energy[window:] - energy[:-window]) / window))
+
+
+def first_pitch(wave, seconds=0.06):
+    """The strongest frequency of the sound's first note, in hertz."""
+    start = wave[: int(seconds * RATE)].mean(axis=1) * np.hanning(int(seconds * RATE))
+    size = 1 << 16
+    spectrum, frequencies = np.abs(np.fft.rfft(start, size)), np.fft.rfftfreq(size, 1 / RATE)
+    audible = frequencies > 100
+    return frequencies[audible][spectrum[audible].argmax()]
 
 
 def likeness(one, other):
@@ -81,6 +91,10 @@ class SoundsTest(unittest.TestCase):
             with self.subTest(name):
                 wave = self.effects[name]
                 self.assertLess(peak(wave[MOMENT:]), peak(wave) - 15)
+
+    def test_each_combo_starts_higher_than_the_one_before(self):
+        pitches = [first_pitch(self.effects[name]) for name in COMBOS]
+        self.assertEqual(pitches, sorted(set(pitches)), dict(zip(COMBOS, pitches)))
 
     def test_music_is_long_and_quieter_than_every_effect(self):
         self.assertGreaterEqual(len(self.music), 45 * RATE)

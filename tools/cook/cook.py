@@ -24,10 +24,14 @@ KINDS = (copies, effects, fonts, pictures, sounds)
 
 LEDGER = ".cooked.json"
 
+# Tools that only look at what has been cooked, and so change nothing that is made.
+VIEWERS = ("contact_sheet.py", "level_sheet.py")
+
 
 def fingerprinted_jobs(content):
     """Yields every job with a digest of its recipe and of the code that cooks it."""
-    code = b"".join(path.read_bytes() for path in sorted(pathlib.Path(__file__).parent.glob("*.py")))
+    modules = sorted(pathlib.Path(__file__).parent.glob("*.py"))
+    code = b"".join(path.read_bytes() for path in modules if path.name not in VIEWERS)
     for kind in KINDS:
         for job in kind.jobs(content):
             yield job, hashlib.sha256(code + job.recipe).hexdigest()
