@@ -62,6 +62,33 @@ TEST_F(WidgetTest, AScrollViewFollowsADragWithinItsEndsAndHidesWhatIsOutside) {
   EXPECT_EQ(root->find("b")->screen_box().centre(), kScreenCentre);
 }
 
+TEST_F(WidgetTest, AWheelScrollsWhatIsUnderThePointerAndTurnsOnePageAGlide) {
+  show(R"({"children": [
+    {"type": "scroll", "size": [400, 400], "at": [0, 300], "inner": [400, 1000], "children": [
+      {"type": "button", "name": "a", "at": [0, -300], "size": [200, 200]}]},
+    {"type": "pages", "name": "pages", "size": [600, 400], "at": [0, -300], "children": [{}, {}]}]})");
+  const auto pages = widget<PageView>(*root, "pages");
+  int turns = 0;
+  pages->set_turn_handler([&] { ++turns; });
+
+  engine.stage.wheel({360, 340}, -1);
+  engine.stage.wheel({360, 340}, -1);  // a touchpad's next tick comes during the glide
+  device.seconds(1);
+  engine.stage.wheel({360, 340}, -1);  // there is no page after the last
+  EXPECT_EQ(pages->current_page(), 1);
+  device.seconds(1);
+  engine.stage.wheel({360, 340}, 3);
+  EXPECT_EQ(pages->current_page(), 0);
+  EXPECT_EQ(turns, 2);
+
+  engine.stage.wheel({360, 640}, -20);  // between the two
+  device.tap({360, 940});
+  engine.stage.wheel({360, 940}, -20);
+  device.tap({360, 940});
+  EXPECT_EQ(clicks, Strings{"a"});
+  EXPECT_EQ(root->find("a")->screen_box().centre(), (Vec2{360, 940}));
+}
+
 TEST_F(WidgetTest, ABlockingPanelOrADisabledButtonGivesNoClick) {
   show(R"({"children": [
     {"type": "button", "name": "a", "image": "images/1.png"},

@@ -117,6 +117,8 @@ void Desktop::handle(const SDL_Event& event, Stage& stage) {
                          design_point(event.button.x, event.button.y));
     case SDL_MOUSEMOTION:
       return stage.touch(TouchPhase::moved, design_point(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return wheel(event.wheel, stage);
     case SDL_KEYUP:
       if (const auto code = key_code(event.key.keysym.sym)) stage.release_key(*code);
       return;
@@ -126,6 +128,15 @@ void Desktop::handle(const SDL_Event& event, Stage& stage) {
     case SDL_TEXTINPUT:
       return stage.type(event.text.text);
   }
+}
+
+// Lists and pages scroll under the pointer, as they would under a finger.
+void Desktop::wheel(const SDL_MouseWheelEvent& event, Stage& stage) const {
+  const double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const double notches = (event.preciseY != 0 ? event.preciseY : -event.preciseX) * flip;
+  SDL_Point pointer{};
+  SDL_GetMouseState(&pointer.x, &pointer.y);
+  stage.wheel(design_point(pointer.x, pointer.y), notches);
 }
 
 void Desktop::handle_window(const SDL_Event& event, Stage& stage) {

@@ -6,6 +6,7 @@
 #include "engine/host/Shell.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace qm {
 
@@ -30,6 +31,7 @@ class Desktop : public Shell {
  private:
   void handle(const SDL_Event& event, Stage& stage);
   void handle_window(const SDL_Event& event, Stage& stage);
+  void wheel(const SDL_MouseWheelEvent& event, Stage& stage) const;
   Vec2 design_point(int x, int y) const;
 
   std::shared_ptr<SDL_Window> window_;

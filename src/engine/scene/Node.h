@@ -111,6 +111,9 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void touched(const Touch& touch);
   // Asked while a touch that began on a descendant moves; true takes it from there on.
   virtual bool takes_over(const Touch&) const { return false; }
+  // A mouse wheel turned over the node or a descendant, in notches, positive away from the user.
+  // True when the node made use of it.
+  virtual bool wheeled(double) { return false; }
   // What is typed goes to the node touched last; "\b" is the erase key.
   virtual void typed(std::string_view) {}
 

@@ -60,6 +60,13 @@ void Stage::deliver(TouchPhase phase, Vec2 point) {
   target->touched(touch);
 }
 
+void Stage::wheel(Vec2 point, double notches) {
+  const auto found = node_at(point);
+  for (Node* node = found.get(); node; node = node->parent()) {
+    if (node->wheeled(notches)) return;
+  }
+}
+
 void Stage::collect_key_handlers(const std::shared_ptr<Node>& node,
                                  std::vector<std::shared_ptr<Node>>& found) {
   if (node->on_key_) found.push_back(node);

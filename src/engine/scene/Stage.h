@@ -23,6 +23,8 @@ class Stage {
   void touch(TouchPhase phase, Vec2 point);
   // The node that a touch beginning there would belong to, if any.
   std::shared_ptr<Node> node_at(Vec2 point) const;
+  // Goes to the innermost node under the point that scrolls.
+  void wheel(Vec2 point, double notches);
   void release_key(int code);
   void type(std::string_view text);
 

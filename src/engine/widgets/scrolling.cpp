@@ -12,6 +12,8 @@ constexpr double kTurnSeconds = 0.35;
 constexpr double kCoastSeconds = 0.6;
 // A list coasts on for this many of the finger's last moves.
 constexpr double kCoastFactor = 8;
+// Half a row of the longest list.
+constexpr double kWheelStep = 90;
 // Beyond the first and last page the view follows the finger only this much.
 constexpr double kEdgeGive = 0.3;
 
@@ -66,6 +68,13 @@ void ScrollView::released(const Touch&, Vec2 speed) {
   inner().run(glide_to(kCoastSeconds, limited(inner().position() + speed * kCoastFactor)));
 }
 
+bool ScrollView::wheeled(double notches) {
+  if (!is_touch_enabled()) return false;
+  inner().stop_all_actions();
+  inner().set_position(limited(inner().position() - Vec2{0, notches * kWheelStep}));
+  return true;
+}
+
 void PageView::add_page(const std::shared_ptr<Node>& page) {
   page->set_anchor({0, 0});
   page->set_position({page_count() * size().width, 0});
@@ -104,6 +113,13 @@ Vec2 PageView::limited(Vec2 wanted) const {
 void PageView::released(const Touch& touch, Vec2) {
   const double swept = touch.phase == TouchPhase::ended ? touch.point.x - touch.start.x : 0;
   scroll_to_page(page_ + (swept <= -kSwipeDistance) - (swept >= kSwipeDistance));
+}
+
+// A touchpad sends many small turns: one page a glide.
+bool PageView::wheeled(double notches) {
+  if (!is_touch_enabled() || notches == 0) return false;
+  if (!inner().has_actions()) scroll_to_page(page_ + (notches < 0 ? 1 : -1));
+  return true;
 }
 
 }  // namespace qm

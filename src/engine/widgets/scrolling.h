@@ -39,6 +39,7 @@ class ScrollView : public Scroller {
   std::shared_ptr<Node> copy() const override { return std::make_shared<ScrollView>(*this); }
   Vec2 limited(Vec2 wanted) const override;
   void released(const Touch& touch, Vec2 speed) override;
+  bool wheeled(double notches) override;
 };
 
 // Pages side by side, each of the view's size; a swipe turns one.
@@ -64,6 +65,8 @@ class PageView : public Scroller {
   std::shared_ptr<Node> copy() const override { return std::make_shared<PageView>(*this); }
   Vec2 limited(Vec2 wanted) const override;
   void released(const Touch& touch, Vec2 speed) override;
+  // A notch toward the user turns to the next page.
+  bool wheeled(double notches) override;
 
  private:
   Vec2 resting_place() const { return {-page_ * size().width, 0}; }
