@@ -157,8 +157,9 @@ std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> Canvas::find_room
     }
     const int top =
         sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
-    if (top + height <= kSheetSide)
+    if (top + height <= kSheetSide) {
       return place(sheet, sheet.shelves.emplace_back(Shelf{top, height}));
+    }
   }
   Sheet& sheet = sheets_.emplace_back(Sheet{upload(Image(kSheetSide, kSheetSide)), {}});
   return place(sheet, sheet.shelves.emplace_back(Shelf{0, height}));
@@ -166,6 +167,12 @@ std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> Canvas::find_room
 
 SDL_Texture* Canvas::use(const Texture& texture) {
   texture.last_use_ = ++uses_;
+  // Room is made before a picture is read, not after, so that the pictures and the one being read
+  // never take more than the budget.
+  if (!texture.handle_ && !texture.sheet_ && !texture.file_.empty()) {
+    keep_to_budget(static_cast<std::size_t>(texture.size_.width * texture.size_.height) *
+                   sizeof(std::uint32_t));
+  }
   return texture.handle();
 }
 
@@ -183,11 +190,12 @@ std::size_t Canvas::budgeted_bytes() const {
   return bytes;
 }
 
-void Canvas::keep_to_budget() {
+void Canvas::keep_to_budget(std::size_t coming) {
   std::erase_if(loaded_, [](const auto& entry) { return entry.expired(); });
-  if (budgeted_bytes() <= kPictureBudget) return;
+  if (budgeted_bytes() + coming <= kPictureBudget) return;
   std::ranges::sort(loaded_, {}, [](const auto& entry) { return entry.lock()->last_use_; });
-  for (auto oldest = loaded_.begin(); budgeted_bytes() > kPictureBudget; ++oldest) {
+  for (auto oldest = loaded_.begin();
+       oldest != loaded_.end() && budgeted_bytes() + coming > kPictureBudget; ++oldest) {
     oldest->lock()->handle_.reset();
   }
 }

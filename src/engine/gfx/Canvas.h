@@ -59,7 +59,8 @@ class Canvas {
   SDL_Texture* use(const Texture& texture);
   // Those of the pictures that are not on sheets, which stay.
   std::size_t budgeted_bytes() const;
-  void keep_to_budget();
+  // Lets the pixels of the longest unused go until those of that many more bytes would fit.
+  void keep_to_budget(std::size_t coming = 0);
   // A place for a picture of that size on a sheet, if it is small enough for one.
   std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> find_room(Size size);
 
