@@ -26,7 +26,8 @@ EFFECTS = {
 
 # Pictures whose size the battle's geometry fixes: a bubble is as wide as a grid step, the field and
 # its ceiling as wide as the screen, and the ground stays under the screen while a blast shakes it 6
-# points to either side. None means any size.
+# points to either side (it has 8, so that the part on screen starts four-pixel aligned, which the
+# software renderer copies several times faster). None means any size.
 BUBBLE = (75, 75)
 FACES = [*range(13), *range(21, 28)]
 SIZES = {
@@ -34,7 +35,7 @@ SIZES = {
     **{f"images/{tool}.png": BUBBLE for tool in ("bomb", "ice", "dyer", "wave", "iron", "freeze")},
     "images/top.png": (720, None),
     "uiimages/fightUI/deadline.png": (720, None),
-    "uiimages/fightUI/battleBg.jpg": (732, 1280),
+    "uiimages/fightUI/battleBg.jpg": (736, 1280),
     "map.jpg": (720, 1280),
 }
 

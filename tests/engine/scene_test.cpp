@@ -1,3 +1,4 @@
+#include <tuple>
 #include <utility>
 
 #include "engine/actions/actions.h"
@@ -64,6 +65,30 @@ TEST_F(SceneTest, ANineSliceSpriteKeepsItsBorder) {
     EXPECT_EQ(pixel(border), kRed);
   }
   for (const Vec2 inside : {Vec2{10, 10}, {290, 190}}) EXPECT_EQ(pixel(inside), kBlue);
+}
+
+TEST_F(SceneTest, SmallPicturesShareASheetYetEachShowsOnlyItselfScaledOrNot) {
+  Image edged(20, 20, kRed);
+  for (int y = 0; y < 20; ++y) edged.set_pixel(19, y, kBlue);
+  edged.save(overlay.path() / "edged.png");
+  Image(20, 20, kGreen).save(overlay.path() / "green.png");
+  Image(300, 20, kWhite).save(overlay.path() / "large.png");
+  for (const auto& [name, corner, scale] : {std::tuple{"edged.png", Vec2{0, 0}, 10.0},
+                                            {"green.png", Vec2{300, 0}, 1.0},
+                                            {"large.png", Vec2{0, 400}, 1.0}}) {
+    const auto sprite = scene->add_child(
+        std::make_shared<Sprite>(Frame::whole(engine.canvas.load(overlay.path() / name))));
+    sprite->set_anchor({0, 0});
+    sprite->set_position(corner);
+    sprite->set_scale(scale);
+  }
+  EXPECT_EQ(pixel({100, 100}), kRed);
+  EXPECT_EQ(pixel({199, 100}), kBlue);  // up to the very edge, with nothing of the neighbour
+  EXPECT_EQ(pixel({201, 100}), kBlack);
+  EXPECT_EQ(pixel({300, 0}), kGreen);
+  EXPECT_EQ(pixel({319, 19}), kGreen);
+  EXPECT_EQ(pixel({321, 10}), kBlack);
+  EXPECT_EQ(pixel({299, 410}), kWhite);
 }
 
 TEST_F(SceneTest, ARenderTextureBlendsAsItIsTold) {

@@ -9,8 +9,11 @@
 namespace qm {
 namespace {
 
-// Room for all the pictures of a battle and of a window over it.
-constexpr std::size_t kPictureBudget = 27 << 20;
+// Room for all the pictures of a battle and of a window over it, beside the small ones on sheets.
+constexpr std::size_t kPictureBudget = 24 << 20;
+// A bubble, a tool or a button. All of them fill about one sheet.
+constexpr double kLargestOnSheet = 128;
+constexpr int kSheetSide = 1024;
 
 // Takes over a renderer and keeps what it draws on alive for as long.
 std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer, std::shared_ptr<void> ground) {
@@ -35,16 +38,16 @@ SDL_FRect exact(const auto& x, const auto& y, const auto& width, const auto& hei
 // a capture takes the long way.
 constexpr float kLargestTurnedCopy = 800 * 800;
 
+// The source is in pixels of the whole sheet.
 void draw_as_triangles(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad,
-                       const SDL_FRect& target) {
+                       const Rect& source, Size sheet, const SDL_FRect& target) {
   const double cos = std::cos(to_radians(quad.angle));
   const double sin = std::sin(to_radians(quad.angle));
   const Transform turn{cos, sin, -sin, cos, {target.x + target.w / 2, target.y + target.h / 2}};
-  const Size sheet = quad.texture ? quad.texture->size() : Size{1, 1};
   const auto vertex = [&](double across, double down) -> SDL_Vertex {
     const Vec2 place = turn({(across - 0.5) * target.w, (down - 0.5) * target.h});
-    const double u = quad.source.x + quad.source.width * (quad.flip_x ? 1 - across : across);
-    const double v = quad.source.y + quad.source.height * (quad.flip_y ? 1 - down : down);
+    const double u = source.x + source.width * (quad.flip_x ? 1 - across : across);
+    const double v = source.y + source.height * (quad.flip_y ? 1 - down : down);
     return {{float(place.x), float(place.y)},
             {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
             {float(u / sheet.width), float(v / sheet.height)}};
@@ -124,18 +127,62 @@ std::shared_ptr<const Texture> Canvas::load(const std::filesystem::path& file) {
   const auto image = declared ? std::nullopt : std::optional(Image::load(file));
   auto texture = std::make_shared<Texture>(renderer_, image ? image->size() : *declared,
                                            ++textures_made_, file);
-  if (image) texture->take_pixels(*image);
+  if (image) {
+    texture->take_pixels(*image);
+  } else if (auto room = find_room(*declared)) {
+    std::tie(texture->sheet_, texture->origin_) = std::move(*room);
+    return texture;
+  }
   texture->last_use_ = ++uses_;
   loaded_.push_back(texture);
   return texture;
 }
 
+// Each picture goes on the lowest shelf that it fits, or opens a shelf of its own height.
+std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> Canvas::find_room(Size size) {
+  if (size.width > kLargestOnSheet || size.height > kLargestOnSheet) return std::nullopt;
+  const int width = static_cast<int>(size.width) + 2;
+  const int height = static_cast<int>(size.height) + 2;
+  const auto place = [&](Sheet& sheet, Shelf& shelf) {
+    const Vec2 origin{double(shelf.width_used + 1), double(shelf.top + 1)};
+    shelf.width_used += width;
+    return std::pair(sheet.texture, origin);
+  };
+  for (Sheet& sheet : sheets_) {
+    for (Shelf& shelf : sheet.shelves) {
+      if (shelf.height >= height && shelf.height < height * 2 &&
+          shelf.width_used + width <= kSheetSide) {
+        return place(sheet, shelf);
+      }
+    }
+    const int top =
+        sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
+    if (top + height <= kSheetSide) {
+      return place(sheet, sheet.shelves.emplace_back(Shelf{top, height}));
+    }
+  }
+  Sheet& sheet = sheets_.emplace_back(Sheet{upload(Image(kSheetSide, kSheetSide)), {}});
+  return place(sheet, sheet.shelves.emplace_back(Shelf{0, height}));
+}
+
 SDL_Texture* Canvas::use(const Texture& texture) {
   texture.last_use_ = ++uses_;
+  // Room is made before a picture is read, not after, so that the pictures and the one being read
+  // never take more than the budget.
+  if (!texture.handle_ && !texture.sheet_ && !texture.file_.empty()) {
+    keep_to_budget(static_cast<std::size_t>(texture.size_.width * texture.size_.height) *
+                   sizeof(std::uint32_t));
+  }
   return texture.handle();
 }
 
 std::size_t Canvas::loaded_bytes() const {
+  std::size_t bytes = budgeted_bytes();
+  for (const Sheet& sheet : sheets_) bytes += sheet.texture->bytes();
+  return bytes;
+}
+
+std::size_t Canvas::budgeted_bytes() const {
   std::size_t bytes = 0;
   for (const auto& entry : loaded_) {
     if (const auto texture = entry.lock()) bytes += texture->bytes();
@@ -143,11 +190,12 @@ std::size_t Canvas::loaded_bytes() const {
   return bytes;
 }
 
-void Canvas::keep_to_budget() {
+void Canvas::keep_to_budget(std::size_t coming) {
   std::erase_if(loaded_, [](const auto& entry) { return entry.expired(); });
-  if (loaded_bytes() <= kPictureBudget) return;
+  if (budgeted_bytes() + coming <= kPictureBudget) return;
   std::ranges::sort(loaded_, {}, [](const auto& entry) { return entry.lock()->last_use_; });
-  for (auto oldest = loaded_.begin(); loaded_bytes() > kPictureBudget; ++oldest) {
+  for (auto oldest = loaded_.begin();
+       oldest != loaded_.end() && budgeted_bytes() + coming > kPictureBudget; ++oldest) {
     oldest->lock()->handle_.reset();
   }
 }
@@ -193,10 +241,13 @@ void Canvas::paint(const DrawList& list, const Letterbox& box, Color ground) {
     SDL_RenderClear(renderer);
   }
 
-  // Filtering is a setting of the texture, so one quad that needs it decides for the frame.
+  // Filtering is a setting of the texture, so one quad that needs it decides for the frame, and for
+  // the other pictures on its sheet too.
   ++paintings_;
   for (const Quad& quad : list) {
-    if (quad.texture && !is_pixel_for_pixel(quad, box)) quad.texture->last_scaled_ = paintings_;
+    if (quad.texture && !is_pixel_for_pixel(quad, box)) {
+      quad.texture->last_scaled_ = quad.texture->holder().last_scaled_ = paintings_;
+    }
   }
 
   std::optional<Rect> clip;
@@ -216,13 +267,15 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   SDL_Renderer* renderer = renderer_.get();
   const Rect place = box.to_output(quad.target);
   // The software renderer cuts fractions off, which would open seams between the slices of a panel.
-  // Elsewhere a picture that needs no filtering is sharper and cheaper on whole pixels.
+  // Elsewhere a picture that needs no filtering is sharper and cheaper on whole pixels, where
+  // filtering, if its sheet needs it, changes nothing.
   const bool is_filtered =
-      is_software_ || !quad.texture || quad.texture->last_scaled_ == paintings_;
+      is_software_ || !quad.texture || quad.texture->holder().last_scaled_ == paintings_;
+  const bool is_exact =
+      !is_software_ && (!quad.texture || quad.texture->last_scaled_ == paintings_);
   const SDL_Rect whole = rounded(place);
-  const SDL_FRect target = is_software_ || !is_filtered
-                               ? exact(whole.x, whole.y, whole.w, whole.h)
-                               : exact(place.x, place.y, place.width, place.height);
+  const SDL_FRect target = is_exact ? exact(place.x, place.y, place.width, place.height)
+                                    : exact(whole.x, whole.y, whole.w, whole.h);
   if (target.w <= 0 || target.h <= 0) return;
   const SDL_BlendMode blend = quad.is_additive ? SDL_BLENDMODE_ADD
                               : is_solid(quad) ? SDL_BLENDMODE_NONE
@@ -238,12 +291,17 @@ void Canvas::paint(const Quad& quad, const Letterbox& box) {
   if (!white_) white_ = upload(Image(1, 1, kWhite));  // only a texture can be turned
   SDL_Texture* texture = use(quad.texture ? *quad.texture : *white_);
   if (!texture) return;
-  const SDL_Rect source = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
+  const Vec2 origin = quad.texture ? quad.texture->origin_ : Vec2{};
+  const Rect on_sheet = quad.texture ? Rect{quad.source.x + origin.x, quad.source.y + origin.y,
+                                            quad.source.width, quad.source.height}
+                                     : Rect{0, 0, 1, 1};
+  const SDL_Rect source = rounded(on_sheet);
   set_filtering(texture, is_filtered);
   SDL_SetTextureBlendMode(texture, blend);
   if (is_software_ && quad.angle != 0 && target.w * target.h > kLargestTurnedCopy &&
       !SDL_GetRenderTarget(renderer)) {
-    return draw_as_triangles(renderer, texture, quad, target);
+    const Size sheet = quad.texture ? quad.texture->holder().size() : Size{1, 1};
+    return draw_as_triangles(renderer, texture, quad, on_sheet, sheet, target);
   }
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);

@@ -33,6 +33,8 @@ class Canvas {
   std::shared_ptr<const Texture> upload(const Image& image);
   // The same for a picture file; a PNG is decoded only when it is first drawn. Windows keep their
   // pictures for the whole run, so beyond a budget the longest unused let their pixels go again.
+  // Small PNGs share sheets instead, which keep them: with OpenGL every change of texture within a
+  // frame costs time, and memory for the rest of the run.
   std::shared_ptr<const Texture> load(const std::filesystem::path& file);
   // Gets its pixels into memory ahead of drawing.
   void prepare(const Texture& texture) { use(texture); }
@@ -55,13 +57,30 @@ class Canvas {
   void paint(const DrawList& list, const Letterbox& box, Color ground);
   void paint(const Quad& quad, const Letterbox& box);
   SDL_Texture* use(const Texture& texture);
-  void keep_to_budget();
+  // Those of the pictures that are not on sheets, which stay.
+  std::size_t budgeted_bytes() const;
+  // Lets the pixels of the longest unused go until those of that many more bytes would fit.
+  void keep_to_budget(std::size_t coming = 0);
+  // A place for a picture of that size on a sheet, if it is small enough for one.
+  std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> find_room(Size size);
+
+  // A row of pictures on a sheet, filled from the left.
+  struct Shelf {
+    int top;
+    int height;
+    int width_used = 0;
+  };
+  struct Sheet {
+    std::shared_ptr<const Texture> texture;
+    std::vector<Shelf> shelves;
+  };
 
   std::shared_ptr<SDL_Renderer> renderer_;
   bool is_software_ = true;
   std::shared_ptr<const Texture> white_;
   std::uint64_t textures_made_ = 0;
   std::vector<std::weak_ptr<const Texture>> loaded_;
+  std::vector<Sheet> sheets_;
   std::uint64_t uses_ = 0;
   std::uint64_t paintings_ = 0;
   std::optional<DrawList> showing_;

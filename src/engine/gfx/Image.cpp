@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Handle.h"
@@ -94,6 +95,20 @@ void Image::overlay(const Image& other, int x, int y) {
       if (top.a > 0) set_pixel(x + column, y + row, over(top, pixel(x + column, y + row)));
     }
   }
+}
+
+Image Image::bordered() const {
+  Image copy(width() + 2, height() + 2);
+  const auto from = pixels();
+  const auto to = copy.pixels();
+  for (int row = 0; row < copy.height(); ++row) {
+    const auto line = from.subspan(std::clamp(row - 1, 0, height() - 1) * width(), width());
+    const auto out = to.subspan(row * copy.width(), copy.width());
+    out.front() = line.front();
+    std::ranges::copy(line, out.begin() + 1);
+    out.back() = line.back();
+  }
+  return copy;
 }
 
 }  // namespace qm

@@ -32,6 +32,8 @@ class Image {
   bool is_opaque() const;
   // Lays another image over this one, its top-left corner at (x, y).
   void overlay(const Image& other, int x, int y);
+  // A copy a pixel larger on every side, whose border repeats the pixels of the edge.
+  Image bordered() const;
 
   SDL_Surface* surface() const { return surface_.get(); }
 

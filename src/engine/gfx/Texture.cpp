@@ -23,7 +23,24 @@ void Texture::take_pixels(const Image& image) const {
   }
 }
 
+void Texture::put_on_sheet(const Image& image) const {
+  if (image.size() != size_) throw std::runtime_error("the picture changed its size");
+  const Image framed = image.bordered();
+  const SDL_Surface& pixels = *framed.surface();
+  const SDL_Rect place{static_cast<int>(origin_.x) - 1, static_cast<int>(origin_.y) - 1, pixels.w,
+                       pixels.h};
+  if (SDL_UpdateTexture(sheet_->handle(), &place, pixels.pixels, pixels.pitch) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  is_opaque_ = image.is_opaque();
+  is_on_sheet_ = true;
+}
+
 SDL_Texture* Texture::handle() const try {
+  if (sheet_) {
+    if (!is_on_sheet_ && !file_.empty()) put_on_sheet(Image::load(file_));
+    return is_on_sheet_ ? sheet_->handle() : nullptr;
+  }
   if (!handle_ && !file_.empty()) take_pixels(Image::load(file_));
   return handle_.get();
 } catch (const std::runtime_error& error) {

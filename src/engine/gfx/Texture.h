@@ -34,14 +34,22 @@ class Texture {
   };
 
   void take_pixels(const Image& image) const;
+  void put_on_sheet(const Image& image) const;
   // Reads the file if the pixels are not in memory. None, with a line in the log, if it cannot.
   SDL_Texture* handle() const;
-  // What its pixels take up now.
+  // What its pixels take up now; nothing for a picture on a sheet, which holds them.
   std::size_t bytes() const;
+  // The texture whose pixels it shows: a sheet, or itself.
+  const Texture& holder() const { return sheet_ ? *sheet_ : *this; }
 
   std::shared_ptr<SDL_Renderer> renderer_;  // must outlive the handle
   mutable std::unique_ptr<SDL_Texture, Destroy> handle_;
   mutable std::filesystem::path file_;
+  // A small picture lies on a sheet with others, a pixel from their edges and from its own copied
+  // round it, so that filtering sees what it would see at the edge of a texture of its own.
+  std::shared_ptr<const Texture> sheet_;
+  Vec2 origin_;
+  mutable bool is_on_sheet_ = false;
   mutable std::uint64_t last_use_ = 0;
   mutable std::uint64_t last_scaled_ = 0;
   Size size_;
