@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 // Room for all the pictures of a battle and of a window over it, beside the small ones on sheets.
-constexpr std::size_t kPictureBudget = 24 << 20;
+constexpr std::size_t kPictureBudget = 27 << 20;
 // A bubble, a tool or a button. All of them fill about one sheet.
 constexpr double kLargestOnSheet = 128;
 constexpr int kSheetSide = 1024;
