@@ -44,20 +44,19 @@ std::shared_ptr<hitchball> hitchball::shared() {
 
 void hitchball::set_position(Vec2 position) {
   ball::set_position(position);
-  // A bubble against a wall has no room beside it, nor half a bubble up or down along it.
+  // Nearer a wall than a bubble and a little, nothing fits beside a bubble; in the column against
+  // the wall, nothing half a bubble up or down along it either.
   const double x = position.x;
+  if (x < 80) block(Direction::left);
   if (x < 50) {
-    block(Direction::left);
     block(Direction::down_left);
     block(Direction::up_left);
   }
-  if (x < 80) block(Direction::left);
+  if (x > 640) block(Direction::right);
   if (x > 675) {
-    block(Direction::right);
     block(Direction::down_right);
     block(Direction::up_right);
   }
-  if (x > 640) block(Direction::right);
 }
 
 void hitchball::set_top(bool is_top) {
