@@ -8,6 +8,7 @@ namespace {
 
 // Holds the highest level whose guide has been shown.
 constexpr std::string_view kGuidedKey = "bubblenew";
+constexpr int kFirstGuideLevel = 1;
 constexpr int kBossGuideLevel = 2;
 constexpr int kLastPage = 2;
 
@@ -29,25 +30,33 @@ void DlgNew::enter_level(GameWorld& world, int id) {
 
 void DlgNew::show() {
   LayoutWindow::show();
-  const bool is_boss_guide = world_.battle_manager->battleId == kBossGuideLevel;
-  pageView->jump_to_page(0);
-  pageView->set_visible(!is_boss_guide);
-  nextItem.setEnabled(!is_boss_guide);
-  experItem.setEnabled(false);
-  Page4->set_visible(is_boss_guide);
-  fightItem.setEnabled(is_boss_guide);
+  for (GUIbutton* item : {&nextItem, &experItem, &fightItem}) item->setEnabled(false);
+  pageView->set_visible(true);
+  Page4->set_visible(false);
+  switch (world_.battle_manager->battleId) {
+    case kFirstGuideLevel:
+      nextItem.setEnabled(true);
+      pageView->jump_to_page(0);
+      break;
+    case kBossGuideLevel:
+      pageView->set_visible(false);
+      Page4->set_visible(true);
+      fightItem.setEnabled(true);
+      break;
+  }
 }
 
+// A page swiped to by hand changes no button: Next stays, and turns the pages that follow it only
+// from the pages before the last.
 void DlgNew::NextCall() {
-  if (pageView->current_page() < kLastPage) pageView->scroll_to_page(pageView->current_page() + 1);
-}
-
-void DlgNew::page_turned() {
-  cclog("page {}", pageView->current_page() + 1);
+  if (pageView->current_page() >= kLastPage) return;
+  pageView->scroll_to_page(pageView->current_page() + 1);
   if (pageView->current_page() < kLastPage) return;
   nextItem.setEnabled(false);
   experItem.setEnabled(true);
 }
+
+void DlgNew::page_turned() { cclog("page {}", pageView->current_page() + 1); }
 
 void DlgNew::HomeCall() {
   ui().hide_window("new");

@@ -84,15 +84,23 @@ TEST_F(LevelStartTest, WithoutStaminaTheRefillOpensOverTheMap) {
   EXPECT_EQ(store().get_integer("isfristhand"), 1);
 }
 
-TEST_F(LevelStartTest, SwipingToTheGuidesLastPageBringsUpItsStartButton) {
+TEST_F(LevelStartTest, OnlyNextBringsUpTheGuidesStartButtonSwipingLeavesItAlone) {
   saved("isget1", 1);
   open_chapter();
   tap_and_wait("open");
   EXPECT_EQ(windows(), Strings{"new"});
+  const auto buttons = [this] {
+    return std::tuple{shows("nextItem2_2"), shows("homeItem2_1"), shows("homeItem2_2")};
+  };
   swipe(-200);
-  EXPECT_TRUE(shows("nextItem2_2") && !shows("homeItem2_1") && !shows("homeItem2_2"));
   swipe(-200);
-  EXPECT_FALSE(shows("nextItem2_2"));
+  EXPECT_EQ(buttons(), std::tuple(true, false, false)) << "on the last page, swiped to by hand";
+  tap_and_wait("nextItem2_2");
+  EXPECT_EQ(buttons(), std::tuple(true, false, false)) << "Next does nothing there";
+
+  swipe(200);
+  tap_and_wait("nextItem2_2");
+  EXPECT_EQ(buttons(), std::tuple(false, true, false));
   tap("homeItem2_1");
   EXPECT_EQ(playing(), 1);
 
