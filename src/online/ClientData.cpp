@@ -21,53 +21,78 @@ constexpr std::int64_t kSecondsPerFightLife = 1800;
 constexpr std::string_view kClientMgr = "ClientMgr";
 constexpr std::string_view kClientData = "ClientData";
 
-// What a reply must hold. A field without a name is the reply itself.
+// What a handler reads of a reply. A field without a name is the reply itself.
 struct Field {
-  // A text may be written as a bare number: an id, a date, a name made of digits.
-  enum Kind { number, text, record, list };
+  // Only a logged field may be anything, or missing; the others are used, and must be as they
+  // should. A number is whole and not negative, and may be written as a text of digits.
+  enum Kind { logged, number, record, list };
 
   std::string_view name;
-  Kind kind = number;
+  Kind kind = logged;
   std::vector<Field> inner{};  // of a record, or of each record of a list
 };
 
 using Fields = std::vector<Field>;
 
-Field text(std::string_view name) { return {name, Field::text}; }
+Field number(std::string_view name) { return {name, Field::number}; }
+Field list(std::string_view name, std::vector<Field> entry) {
+  return {name, Field::list, std::move(entry)};
+}
 
-// Gathers the log lines that tell of the fields, for as long as they are as they should be.
+std::string as_logged(const json* value) {
+  if (!value) return "null";
+  return value->is_string() ? value->get<std::string>() : encode_json(*value);
+}
+
+// Gathers the log lines that tell of the fields, for as long as those used are as they should be.
 bool read_fields(const json& record, const Fields& fields, std::vector<std::string>& lines) {
   return std::ranges::all_of(fields, [&](const Field& field) {
-    if (!field.name.empty() && !record.contains(field.name)) return false;
-    const json& value = field.name.empty() ? record : *record.find(field.name);
+    const auto found = record.find(field.name);
+    const json* value = field.name.empty() ? &record : found == record.end() ? nullptr : &*found;
     const auto read_inner = [&](const json& one) { return read_fields(one, field.inner, lines); };
-    if (field.kind == Field::record) return read_inner(value);
-    if (field.kind == Field::list) {
-      return value.is_array() && std::all_of(value.begin(), value.end(), read_inner);
+    switch (field.kind) {
+      case Field::logged:
+        lines.push_back(fmt::format("{} {}", field.name, as_logged(value)));
+        return true;
+      case Field::number:
+        lines.push_back(fmt::format("{} {}", field.name, as_logged(value)));
+        return number_field(record, field.name).has_value();
+      case Field::record:
+        return value && value->is_object() && read_inner(*value);
+      case Field::list:
+        return value && value->is_array() && std::all_of(value->begin(), value->end(), read_inner);
     }
-    lines.push_back(fmt::format("{} {}", field.name,
-                                value.is_string() ? value.get<std::string>() : encode_json(value)));
-    if (field.kind == Field::text) return value.is_string() || value.is_number();
-    return number_field(record, field.name).has_value();
+    return false;
   });
 }
 
-// Logs the reply, and gives it if it is a success with those fields. Where none is needed, the
-// body may be empty.
-Record accept(std::string_view module, std::string_view handler, int status, std::string_view body,
-              const Fields& fields = {}) {
-  if (status == kHttpOk) {
-    cclog("{}:{}:{}", module, handler, body);
-    std::vector<std::string> lines;
-    Record reply = decode_json(body.empty() ? "null" : body);
-    if (reply && read_fields(*reply, fields, lines)) {
-      for (const auto& line : lines) cclog("{}", line);
-      return reply;
-    }
-    status = kHttpMalformed;
-  }
+void log_failure(std::string_view module, std::string_view handler, int status) {
   cclog("返回错误码{}:{}:net_status:{}", module, handler, status);
-  return nullptr;
+}
+
+// Logs the reply, and tells whether it is a success. For the handlers that read nothing of it.
+bool succeeded(std::string_view module, std::string_view handler, int status,
+               std::string_view body) {
+  if (status != kHttpOk) {
+    log_failure(module, handler, status);
+    return false;
+  }
+  cclog("{}:{}:{}", module, handler, body);
+  return true;
+}
+
+// Logs the reply, and gives it if it is a success that holds the fields used as they should be.
+Record accept(std::string_view module, std::string_view handler, int status, std::string_view body,
+              const Fields& fields) {
+  if (!succeeded(module, handler, status, body)) return nullptr;
+  std::vector<std::string> lines;
+  Record reply = decode_json(body);
+  if (!reply || !read_fields(*reply, fields, lines)) {
+    log_failure(module, handler, kHttpMalformed);
+    return nullptr;
+  }
+  for (const auto& line : lines) cclog("{}", line);
+  return reply;
 }
 
 }  // namespace
@@ -79,14 +104,14 @@ void ClientData::reg_callback_by_http(int status, Body body) {
     if (login) login->nameErr();
     return;
   }
-  const Record reply = accept(kClientMgr, __func__, status, body);
-  if (login) reply ? login->initGamedata() : login->netErr();
+  const bool is_success = succeeded(kClientMgr, __func__, status, body);
+  if (login) is_success ? login->initGamedata() : login->netErr();
 }
 
 void ClientData::login_callback_by_http(int status, Body body) {
   const Record reply =
       accept(kClientMgr, __func__, status, body,
-             {{"user", Field::record, {text("role_name"), {"tower_max"}, {"gold"}}}, {"stime"}});
+             {{"user", Field::record, {{"role_name"}, {"tower_max"}, {"gold"}}}, number("stime")});
   if (OnlineWindow* login = window("login")) reply ? login->initGamedata() : login->netErr();
   if (!reply) return;
   regain_fight_life(*number_field(*reply, "stime"));
@@ -94,19 +119,19 @@ void ClientData::login_callback_by_http(int status, Body body) {
 }
 
 void ClientData::connect_callback_by_http(int status, Body body) {
-  if (accept(kClientMgr, __func__, status, body)) return cclog("{:W<68}", "");
+  if (succeeded(kClientMgr, __func__, status, body)) return cclog("{:W<68}", "");
   if (OnlineWindow* failure = window(kFailureWindow)) failure->connectFial();
 }
 
 void ClientData::play_start_callback_by_http(int status, Body body) {
-  const Record reply = accept(kClientMgr, __func__, status, body, {{"gold"}, {"stime"}});
+  const Record reply = accept(kClientMgr, __func__, status, body, {{"gold"}, number("stime")});
   if (!reply) return show_failure();
   take_server_time(*reply);
   if (OnlineWindow* goods = window("buygoods")) goods->enter();
 }
 
 void ClientData::play_end_callback_by_http(int status, Body body) {
-  const Record reply = accept(kClientMgr, __func__, status, body, {{"tower_max"}, {"stime"}});
+  const Record reply = accept(kClientMgr, __func__, status, body, {{"tower_max"}, number("stime")});
   if (!reply) return show_failure();
   take_server_time(*reply);
 }
@@ -120,9 +145,8 @@ void ClientData::get_ranking2_callback_by_http(int status, Body body) {
 }
 
 void ClientData::take_ranking(int kind, std::string_view handler, int status, Body body) {
-  const Record reply =
-      accept(kClientMgr, handler, status, body,
-             {{"stime"}, {"rank", Field::list, {{"sn"}, text("role_name"), {"point"}}}});
+  const Record reply = accept(kClientMgr, handler, status, body,
+                              {number("stime"), list("rank", {{"sn"}, {"role_name"}, {"point"}})});
   if (!reply) return show_failure();
   take_server_time(*reply);
   if (OnlineWindow* ranking = window("ranklist")) ranking->updataList(kind, *reply);
@@ -130,30 +154,30 @@ void ClientData::take_ranking(int kind, std::string_view handler, int status, Bo
 
 void ClientData::get_tower_callback_by_http(int status, Body body) {
   const Record reply = accept(kClientMgr, __func__, status, body,
-                              {{"stime"}, {"tower", Field::list, {{"id"}, {"star"}, {"point"}}}});
+                              {number("stime"), list("tower", {{"id"}, {"star"}, {"point"}})});
   if (reply) take_server_time(*reply);
 }
 
 void ClientData::use_gold_callback_by_http(int status, Body body) {
-  const Record reply = accept(kClientData, __func__, status, body, {{"stime"}, {"gold"}});
+  const Record reply = accept(kClientData, __func__, status, body, {number("stime"), {"gold"}});
   if (reply) take_server_time(*reply);
 }
 
 void ClientData::buy_item_callback_by_http(int status, Body body) {
-  const Record reply = accept(kClientData, __func__, status, body, {{"stime"}});
+  const Record reply = accept(kClientData, __func__, status, body, {number("stime")});
   if (reply) take_server_time(*reply);
 }
 
 void ClientData::chat_enter_callback_by_http(int status, Body body) {
-  if (!accept(kClientMgr, __func__, status, body)) show_failure();
+  if (!succeeded(kClientMgr, __func__, status, body)) show_failure();
 }
 
 void ClientData::chat_leave_callback_by_http(int status, Body body) {
-  accept(kClientMgr, __func__, status, body);
+  succeeded(kClientMgr, __func__, status, body);
 }
 
 void ClientData::chat_send_callback_by_http(int status, Body body) {
-  if (!accept(kClientMgr, __func__, status, body)) return show_failure();
+  if (!succeeded(kClientMgr, __func__, status, body)) return show_failure();
   if (!take_chat(status, body)) return;
   if (OnlineWindow* chat = window("Wechat")) chat->sendOver(status, body);
 }
@@ -162,7 +186,7 @@ void ClientData::chat_getmsg_callback_by_http(int status, Body body) { take_chat
 
 bool ClientData::take_chat(int status, Body body) {
   const Record reply = accept(kClientMgr, "chat_getmsg_callback_by_http", status, body,
-                              {{"", Field::list, {text("name"), text("time"), text("msg")}}});
+                              {list("", {{"name"}, {"time"}, {"msg"}})});
   if (!reply) {
     show_failure();
   } else if (OnlineWindow* chat = window("Wechat")) {
@@ -172,31 +196,31 @@ bool ClientData::take_chat(int status, Body body) {
 }
 
 void ClientData::friend_add_callback_by_http(int status, Body body) {
-  if (!accept(kClientData, __func__, status, body)) show_failure();
+  if (!succeeded(kClientData, __func__, status, body)) show_failure();
 }
 
 void ClientData::friend_del_callback_by_http(int status, Body body) {
-  if (!accept(kClientData, __func__, status, body)) return show_failure();
+  if (!succeeded(kClientData, __func__, status, body)) return show_failure();
   world_.client_manager->friend_list();
 }
 
 void ClientData::friend_list_callback_by_http(int status, Body body) {
-  const Record reply =
-      accept(kClientData, __func__, status, body,
-             {{"friends", Field::list, {text("user_id"), text("role_name"), {"newmsg"}}}});
+  const Record reply = accept(kClientData, __func__, status, body,
+                              {list("friends", {{"user_id"}, {"role_name"}, {"newmsg"}})});
   if (!reply) return show_failure();
   if (OnlineWindow* friends = window("friendlist")) friends->updataList(reply->at("friends"));
 }
 
 void ClientData::mail_list_callback_by_http(int status, Body body) {
-  const Fields mail{text("f_role_name"), text("t_role_name"), text("msg"), text("add_time")};
-  const Record reply = accept(kClientData, __func__, status, body, {{"mails", Field::list, mail}});
+  const Record reply =
+      accept(kClientData, __func__, status, body,
+             {list("mails", {{"f_role_name"}, {"t_role_name"}, {"msg"}, {"add_time"}})});
   if (!reply) return show_failure();
   if (OnlineWindow* mails = window("friendMes")) mails->updataList(reply->at("mails"));
 }
 
 void ClientData::mail_send_callback_by_http(int status, Body body) {
-  if (!accept(kClientData, __func__, status, body)) return show_failure();
+  if (!succeeded(kClientData, __func__, status, body)) return show_failure();
   if (OnlineWindow* mails = window("friendMes")) mails->senUpdata();
 }
 

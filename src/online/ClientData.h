@@ -6,8 +6,10 @@ namespace qm {
 
 class OnlineWindow;
 
-// What the web query service's replies do, each given its HttpStatus and its body. A body that is
-// not JSON, lacks a field or has one of the wrong type is a failure like any other.
+// What the web query service's replies do, each given its HttpStatus and its body. A reply that
+// lacks a field that its handler uses, or holds one in the wrong form, is a failure like any other;
+// a field that the handler only logs is logged as it came, and a handler that reads nothing of the
+// body takes any.
 class ClientData {
  public:
   using Body = std::string_view;

@@ -39,7 +39,7 @@ TEST_F(ClientMgrTest, EachOperationSendsItsQueryAndHandsOnItsReplyOrItsFailure) 
        {"login initGamedata"}, {"login netErr"}},
       {[&] { client.login(); }, "login&user=u%201", "ClientMgr:login", login_reply("9"),
        {"login initGamedata"}, {"login netErr"}},
-      {[&] { client.connect(); }, "login&user=u%201", "ClientMgr:connect", "{}",
+      {[&] { client.connect(); }, "login&user=u%201", "ClientMgr:connect", "",
        {}, {"loginfial connectFial"}},
       {[&] { client.play_start(12); }, "play_start&user=u%201&tower=12", "ClientMgr:play_start", gold,
        {"buygoods enter"}, shown},
@@ -75,10 +75,19 @@ TEST_F(ClientMgrTest, EachOperationSendsItsQueryAndHandsOnItsReplyOrItsFailure) 
     SCOPED_TRACE(query);
     log.lines.clear();
     manager.setServertime(1);
-    for (const auto& [head, status] : {std::pair{"500 Broken", 2}, {"200 OK", 6}}) {
-      call();
-      serve(web, body + "}", head);
-      wait_for_log(fmt::format("返回错误码{}_callback_by_http:net_status:{}", handler, status));
+    call();
+    serve(web, body, "500 Broken");
+    wait_for_log(fmt::format("返回错误码{}_callback_by_http:net_status:2", handler));
+    EXPECT_EQ(std::exchange(told, {}), on_failure);
+
+    // Only a handler that reads the body can find it broken.
+    call();
+    serve(web, body + "}");
+    if (body.empty()) {
+      wait_for_log(handler + "_callback_by_http:}");
+      EXPECT_EQ(std::exchange(told, {}), on_success);
+    } else {
+      wait_for_log("_callback_by_http:net_status:6");  // chat_send's by chat_getmsg's handler
       EXPECT_EQ(std::exchange(told, {}), on_failure);
     }
     EXPECT_EQ(manager.getServertime(), 1);
@@ -147,16 +156,41 @@ TEST_F(ClientMgrTest, AReplyThatLacksAFieldOrHasAWrongOneStoresNothing) {
   const auto before = store().values();
   for (const std::string& body :
        {login_reply("null"), login_reply("\"soon\""), login_reply("-1"), login_reply("1e99"),
-        login_reply("9000", "[]"), std::string(R"({"stime": 9000})"), std::string("[]"),
+        std::string(R"({"stime": 9000})"), std::string("[]"),
         std::string(R"({"stime": 9000, "user": 1})"), std::string()}) {
     handlers.login_callback_by_http(0, body);
     EXPECT_EQ(std::exchange(told, {}), Strings{"login netErr"}) << body;
   }
-  handlers.get_ranking1_callback_by_http(0, R"({"stime": 9, "rank": [{"sn": 1}]})");
+  handlers.get_ranking1_callback_by_http(0, R"({"rank": []})");
   handlers.get_ranking1_callback_by_http(0, R"({"stime": 9, "rank": {}})");
   handlers.chat_send_callback_by_http(0, "{}");
   EXPECT_EQ(told, Strings(3, "loginfial show"));
   EXPECT_EQ(store().values(), before);
+}
+
+TEST_F(ClientMgrTest, AFieldThatIsOnlyLoggedIsLoggedAsItCame) {
+  manager.setUserFightLife(12);
+  manager.setServertime(1'000'000);
+  log.lines.clear();
+  const std::string login =
+      R"({"user": {"role_name": 7, "tower_max": "", "gold": []}, "stime": 1010800})";
+  handlers.login_callback_by_http(0, login);
+  EXPECT_EQ(told, Strings{"login initGamedata"});
+  EXPECT_EQ(manager.getUserFightLife(), 18);
+  EXPECT_EQ(manager.getServertime(), 1'010'800);
+  EXPECT_EQ(log.lines, (Strings{"ClientMgr:login_callback_by_http:" + login, "role_name 7",
+                                "tower_max ", "gold []", "stime 1010800"}));
+
+  for (const auto& [reply, time] : {std::pair{R"({"tower_max": "", "stime": 5})", 5},
+                                    {R"({"tower_max": null, "stime": "6"})", 6},
+                                    {R"({"stime": 7})", 7}}) {
+    log.lines.clear();
+    handlers.play_end_callback_by_http(0, reply);
+    EXPECT_EQ(manager.getServertime(), time);
+    EXPECT_EQ(logged("返回错误码"), 0) << reply;
+  }
+  EXPECT_EQ(log.lines.at(1), "tower_max null") << "missing";
+  EXPECT_EQ(told, Strings{"login initGamedata"}) << "no failure shown";
 }
 
 }  // namespace
