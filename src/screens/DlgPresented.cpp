@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "progress/GamePlayer.h"
 #include "screens/FightUI.h"
 
 namespace qm {
@@ -13,6 +14,13 @@ constexpr PerItem<const char*> kPictures{
 
 }  // namespace
 
+std::optional<ItemId> DlgPresented::shown_tool(int level) {
+  using enum ItemId;
+  constexpr std::array kShown{bomb, ice, iron, colour, wave, bomb, ice, colour, iron};
+  if (level < 1 || level > std::ssize(kShown)) return std::nullopt;
+  return kShown[level - 1];
+}
+
 DlgPresented::DlgPresented(GameWorld& world)
     : LayoutWindow(world, "CUI/quillmarsh/DlgPresented.json") {
   on_click("OKItem", [this] { GetCall(); });
@@ -21,8 +29,8 @@ DlgPresented::DlgPresented(GameWorld& world)
 void DlgPresented::show() {
   LayoutWindow::show();
   isClick = false;
-  const auto present = FightUI::present_of(world_.battle_manager->battleId);
-  for (const ItemId tool : kTools) find(kPictures[tool])->set_visible(tool == present);
+  const auto shown = shown_tool(world_.battle_manager->battleId);
+  for (const ItemId tool : kTools) find(kPictures[tool])->set_visible(tool == shown);
 }
 
 void DlgPresented::GetCall() {
@@ -32,6 +40,9 @@ void DlgPresented::GetCall() {
   if (!running) return;
   running->pause(false);
   ui().find_window<FightUI>("fight")->show_boom();
+  const int level = world_.battle_manager->battleId;
+  const auto shown = shown_tool(level);
+  if (shown && !FightUI::present_of(level)) world_.player_manager->setItemAddCount(*shown, 1);
 }
 
 }  // namespace qm

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "progress/ItemId.h"
 #include "screens/LayoutWindow.h"
 
 namespace qm {
 
 // The gift notice, "press": it hands over a tool in one of the first nine battles, which whoever
-// shows it has paused. No screen does.
+// shows it has paused. No screen does. In the first five the display flies the tool to its button;
+// in the four after those the display has no present, so the notice gives the tool it shows itself.
 class DlgPresented : public LayoutWindow {
  public:
   explicit DlgPresented(GameWorld& world);
@@ -15,6 +19,9 @@ class DlgPresented : public LayoutWindow {
   void GetCall();
 
  private:
+  // The tool that the notice shows in that battle.
+  static std::optional<ItemId> shown_tool(int level);
+
   bool isClick = false;
 };
 

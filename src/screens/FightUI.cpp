@@ -14,7 +14,6 @@ namespace qm {
 namespace {
 
 constexpr double kPollSeconds = 0.5;
-constexpr double kGoldWellWidth = 115;
 constexpr PerItem<int> kPrices{{80, 60, 60, 60, 100}};
 
 std::string art(std::string_view name) { return fmt::format("uiimages/fightUI/{}", name); }
@@ -67,7 +66,6 @@ void FightUI::build_top_bar() {
   add_button(*view, ComponentUtil::createMenuItemOneImage(world_, art("pimg.png")), "pause",
              {302, 575}, 2, [this] { PauseCall(); });
   goldNum = add_label(*view, "goldNum", "jinbishu.fnt", {-230, 560});
-  goldNum->LabelBMFont->set_fit_width(kGoldWellWidth);
   scoreNum = add_label(*view, "scoreNum", "zhandoufenshu.fnt", {5, 550});
   scoreNum->setAnchorPoint({0.5, 0});
   scoreNum->setScale(0.7);
@@ -173,7 +171,7 @@ void FightUI::showArrow() {
 
 std::optional<ItemId> FightUI::present_of(int level) {
   using enum ItemId;
-  constexpr std::array kPresents{bomb, ice, iron, colour, wave, bomb, ice, colour, iron};
+  constexpr std::array kPresents{bomb, ice, iron, colour, wave};
   if (level < 1 || level > std::ssize(kPresents)) return std::nullopt;
   return kPresents[level - 1];
 }

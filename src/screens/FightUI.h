@@ -14,7 +14,7 @@ class FightUI : public BattleDisplay {
  public:
   explicit FightUI(GameWorld& world);
 
-  // The tool that the gift notice hands over in that level.
+  // The tool that flies to the tool bar in one of the first five levels.
   static std::optional<ItemId> present_of(int level);
 
   void show() override;
