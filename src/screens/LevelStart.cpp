@@ -20,7 +20,7 @@ LevelStart::LevelStart(GameWorld& world)
   on_click("close_Item", [this] { Close(); });
   for (int offer = 1; offer <= std::ssize(itemdata); ++offer) {
     const Node& panel = *itemlist.emplace_back(find(fmt::format("Panel_Game Props_{}", offer)));
-    ComponentUtil::createGUIbutton(widget(panel, "getItem"), [this, offer] { set_Item(offer); });
+    ComponentUtil::createGUIbutton(panel.find("getItem"), [this, offer] { set_Item(offer); });
   }
 }
 
@@ -38,8 +38,7 @@ void LevelStart::Close() {
 
 void LevelStart::set_Item(int offer) {
   cclog("this is {}", offer);
-  buy_pair(itemdata.at(offer - 1), kPairPrice);
-  setItemData();
+  if (buy_pair(itemdata.at(offer - 1), kPairPrice)) setItemData();
 }
 
 int LevelStart::check_star() const {

@@ -53,8 +53,7 @@ void LevelStart2::closeFun() {
 }
 
 void LevelStart2::buy(ItemId tool) {
-  buy_pair(tool, kPairPrice);
-  show_counts();
+  if (buy_pair(tool, kPairPrice)) show_counts();
 }
 
 }  // namespace qm

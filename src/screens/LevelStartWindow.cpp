@@ -33,14 +33,16 @@ void LevelStartWindow::begin_level() {
   ui().hide_window(key_);
 }
 
-void LevelStartWindow::buy_pair(ItemId tool, int price) {
+bool LevelStartWindow::buy_pair(ItemId tool, int price) {
   if (player().get_gold() < price) {
     // The win screen would stay under the map, and then cover the next battle.
     if (ui().get_win_status("win")) ui().hide_window("win");
-    return switch_window(key_, "map");
+    switch_window(key_, "map");
+    return false;
   }
   player().add_gold(-price);
   player().setItemAddCount(tool, 2);
+  return true;
 }
 
 }  // namespace qm

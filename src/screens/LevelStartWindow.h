@@ -29,8 +29,8 @@ class LevelStartWindow : public LayoutWindow {
   void show_stars(std::string_view prefix) const;
   // Runs the caller's start function, then hides the dialog.
   void begin_level();
-  // Without the gold it buys nothing and leaves for the map.
-  void buy_pair(ItemId tool, int price);
+  // Without the gold it buys nothing, leaves for the map and answers false.
+  bool buy_pair(ItemId tool, int price);
 
   int show_level_index = 0;
   int show_type = 0;
