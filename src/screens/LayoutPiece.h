@@ -22,8 +22,9 @@ class LayoutPiece {
   std::shared_ptr<T> find(std::string_view name) const {
     return widget<T>(*view, name);
   }
+  // A button that the layout lacks is logged, and its wrapper does nothing.
   GUIbutton on_click(std::string_view name, GUIbutton::ClickFunction click) const {
-    return ComponentUtil::createGUIbutton(find(name), std::move(click));
+    return ComponentUtil::createGUIbutton(view->find(name), std::move(click));
   }
 
   GameWorld& world_;

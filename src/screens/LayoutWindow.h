@@ -19,8 +19,9 @@ class LayoutWindow : public Dlgbase {
   std::shared_ptr<T> find(std::string_view name) const {
     return widget<T>(*view, name);
   }
+  // A button that the layout lacks is logged, and its wrapper does nothing.
   GUIbutton on_click(std::string_view name, GUIbutton::ClickFunction click) const {
-    return ComponentUtil::createGUIbutton(find(name), std::move(click));
+    return ComponentUtil::createGUIbutton(view->find(name), std::move(click));
   }
   // From here on the view is a sheet of that colour, the size of the screen, with the layout on it.
   void lay_on_sheet(Color color);

@@ -77,7 +77,9 @@ void MapWindow::sidefun() {
 
 void MapWindow::sideBtnShow() {
   sideShow = MenuState::moving;
-  for (const GUIbutton& item : menu_items_) item.button->set_scale(0);
+  for (const GUIbutton& item : menu_items_) {
+    if (item.button) item.button->set_scale(0);
+  }
   sideBg->set_visible(true);
   sideBg->stop_all_actions();  // it may still be folding away from the map's show
   sideBg->run(sequence(ease_elastic_out(move_to(kSlideSeconds, places_.menu_open), 0.1),
@@ -86,9 +88,14 @@ void MapWindow::sideBtnShow() {
 
 void MapWindow::btnShow() {
   for (int i = 0; const GUIbutton& item : menu_items_) {
+    const bool is_last = &item == &menu_items_.back();
     std::vector steps{delay(kPopStagger * i++), ease_elastic_out(scale_to(kPopSeconds, 1), 0.3)};
-    if (&item == &menu_items_.back()) steps.push_back(call([this] { sideShow = MenuState::open; }));
-    item.button->run(sequence(std::move(steps)));
+    if (is_last) steps.push_back(call([this] { sideShow = MenuState::open; }));
+    if (item.button) {
+      item.button->run(sequence(std::move(steps)));
+    } else if (is_last) {
+      sideShow = MenuState::open;  // a damaged layout lacks it
+    }
   }
 }
 

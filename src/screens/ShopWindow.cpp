@@ -38,9 +38,8 @@ ShopWindow::ShopWindow(GameWorld& world, std::string_view file, Prices prices)
   for (int row = 1; row <= std::ssize(kRows); ++row) {
     const Node& panel =
         *shoplist.emplace_back(add_row(scrollView->inner(), *pattern, row, kRowHeight));
-    ComponentUtil::createGUIbutton(widget(panel, "buyItem"), [this, row] { BuyFun(row); });
-    ComponentUtil::createGUIbutton(widget(panel, "intensifyItem"),
-                                   [this, row] { StrengthFun(row); });
+    ComponentUtil::createGUIbutton(panel.find("buyItem"), [this, row] { BuyFun(row); });
+    ComponentUtil::createGUIbutton(panel.find("intensifyItem"), [this, row] { StrengthFun(row); });
   }
 }
 

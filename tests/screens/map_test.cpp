@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ScreensTest.h"
+#include "engine/base/Files.h"
+#include "engine/host/folders.h"
 #include "screens/MapUI.h"
 
 namespace qm {
@@ -97,6 +99,20 @@ TEST_F(MapTest, SideMenuIgnoresTapsWhileItMovesAndIsFoldedAtTheNextShow) {
   tap_and_wait("sideBtn");
   tap_and_wait("sideBtn");
   EXPECT_FALSE(shows("helpItem"));
+}
+
+TEST_F(MapTest, AButtonThatTheLayoutLacksIsLoggedAndTheRestStillWork) {
+  std::string kit = read_file(assets_folder() / "CUI/kit.json").value();
+  kit.replace(kit.find("\"aboutItem\""), 11, "\"lostItem\"");
+  write_asset("CUI/kit.json", kit);
+  launch_to_map();
+  EXPECT_TRUE(take_error("guiObj is not null .............."));
+  tap_and_wait("sideBtn");
+  tap_and_wait("sideBtn");
+  EXPECT_FALSE(shows("helpItem")) << "the menu opened and folded again";
+  tap_and_wait("sideBtn");
+  tap("helpItem");
+  EXPECT_EQ(windows(), Strings{"help"});
 }
 
 TEST_F(MapTest, BackKeyAsksBeforeQuitting) {
