@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kFirstRewardSlot = 7;
 constexpr int kSlots = 9;
+// The blank between the chapter's number and its name, as wide as in the heading's font.
+constexpr double kNameGap = 12;
 
 std::string slot_name(int slot) { return fmt::format("po_{}", slot); }
 
@@ -39,6 +41,7 @@ void MapPointUI::set_point(int chapter) {
   set_label(*view, "levelabel", chapter);
   set_label(*view, "chapterName", kChapterNames.at(chapter - 1).chinese);
   set_label(*view, "chapterEnglish", kChapterNames.at(chapter - 1).english);
+  lay_heading();
 
   int main_slot = 1;
   int reward_slot = kFirstRewardSlot;
@@ -46,6 +49,21 @@ void MapPointUI::set_point(int chapter) {
     add_button(id, is_reward_level(id) ? reward_slot++ : main_slot++);
   }
   find("rewardHeading")->set_visible(reward_slot > kFirstRewardSlot);
+}
+
+// Side by side and centred together, whatever the lengths of the number and the name.
+void MapPointUI::lay_heading() const {
+  using Part = std::pair<std::shared_ptr<Node>, double>;  // and the room before it
+  const std::array parts{Part{find("chapterOrdinal"), 0}, Part{find("levelabel"), 0},
+                         Part{find("chapterWord"), 0}, Part{find("chapterName"), kNameGap}};
+  double width = 0;
+  for (const auto& [part, gap] : parts) width += gap + part->size().width * part->scale().x;
+  double left = (parts.front().first->parent()->size().width - width) / 2;
+  for (const auto& [part, gap] : parts) {
+    part->set_anchor({0, 0.5});
+    part->set_position({left + gap, part->position().y});
+    left += gap + part->size().width * part->scale().x;
+  }
 }
 
 void MapPointUI::add_button(int id, int slot) {

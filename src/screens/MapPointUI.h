@@ -17,6 +17,7 @@ class MapPointUI : public LayoutWindow {
   void closeCall() { switch_window("mappoint", "map"); }
 
  private:
+  void lay_heading() const;
   void add_button(int id, int slot);
   // A level is on its way: neither a tap nor the back key may open anything else.
   void shut_out_input();
