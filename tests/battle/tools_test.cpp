@@ -103,6 +103,17 @@ TEST_F(ToolTest, IceFreezesTheFieldForItsSecondsAndAPauseKeepsThem) {
   EXPECT_EQ(pictures("images/freeze.png"), 0);
 }
 
+TEST_F(ToolTest, AnIceBallThatLandsDuringAPauseFreezesFromTheResume) {
+  start({.grid = {"8...2...."}});
+  load(ItemId::ice);
+  throw_at({1, 5});
+  game->tap("pause");
+  game->seconds(30);
+  ASSERT_TRUE(controller().get_fallayer().is_frozen()) << "the ball landed in the pause";
+  game->tap("backItem");
+  EXPECT_EQ(frames_until([&] { return !controller().get_fallayer().is_frozen(); }), 4 * 60);
+}
+
 TEST_F(ToolTest, AnIceBallThatCollectsGoldDropsWhatHungFromIt) {
   start({.grid = {"8...$....", "...2....."}});
   load(ItemId::ice);
