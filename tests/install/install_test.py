@@ -19,9 +19,10 @@ CMAKE = sys.argv.pop(1)
 BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
 
 # The prefix may be any folder, also one that the entry's command line has to quote.
-PREFIX = "a player's games $HOME"
+PREFIX = "a player's 100% games $HOME"
 
-UNESCAPED = {"s": " ", "n": "\n", "t": "\t", "r": "\r"}
+# The escapes of a value; any other backslash makes it unreadable.
+UNESCAPED = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
 
 
 def read_entry(path):
@@ -33,7 +34,7 @@ def read_entry(path):
 
 def command_line(value):
     """The arguments that a desktop makes of an Exec value without field codes."""
-    value = re.sub(r"\\(.)", lambda escape: UNESCAPED.get(escape[1], escape[1]), value)
+    value = re.sub(r"\\(.)", lambda escape: UNESCAPED[escape[1]], value)
     arguments = re.findall(r'"((?:[^"\\]|\\.)*)"|([^\s"]+)', value)
     return [(re.sub(r"\\(.)", r"\1", quoted) or bare).replace("%%", "%") for quoted, bare in arguments]
 
