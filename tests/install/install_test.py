@@ -73,5 +73,6 @@ class InstallTest(unittest.TestCase):
             size = "{}x{}".format(*picture.size)
         self.assertEqual((hicolor / size / "apps" / f"{name}.png").read_bytes(), window_icon.read_bytes())
 
+
 if __name__ == "__main__":
     unittest.main()
