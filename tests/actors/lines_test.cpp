@@ -85,6 +85,21 @@ TEST_F(LinesTest, AFingerTakesACreatureOnlyWithinItsBox) {
   EXPECT_TRUE(head->m_is_chosen) << "a cancelled touch lets go of nobody";
 }
 
+TEST_F(LinesTest, ACreaturePressedInMidWalkStopsWhereItIs) {
+  for (const char* type : {"Monster", "Boy"}) {
+    SCOPED_TRACE(type);
+    const Vec2 start{400, 500};
+    const auto creature = spawn(type, start);
+    game->frames(10);
+    ASSERT_NE(creature->get_position(), start) << "it roams of itself";
+    press(*creature);
+    const Vec2 place = creature->get_position();
+    game->seconds(1);
+    EXPECT_EQ(creature->get_position(), place);
+    world().destroy_allentity();
+  }
+}
+
 TEST_F(LinesTest, ALineDraggedHomeScoresWhole) {
   const auto line = line_of(4);
   const auto stranger = monster({360, 800});
