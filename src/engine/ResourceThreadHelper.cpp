@@ -32,6 +32,12 @@ std::optional<ResourceThreadHelper::Loaded> ResourceThreadHelper::getLoadedQueue
   return take_first(loaded_);
 }
 
+bool ResourceThreadHelper::wait_until_loaded(std::chrono::milliseconds time_out) {
+  std::unique_lock lock(mutex_);
+  return has_loaded_.wait_for(lock, time_out,
+                              [this] { return std::ssize(loaded_) == outstanding_; });
+}
+
 ResourceThreadHelper::Loaded ResourceThreadHelper::load(const Job& job) try {
   if (job.request.type != kTextureType) return {job.request, {}, "no such type of resource"};
   if (!job.file) return {job.request, {}, "no such file"};
@@ -52,6 +58,7 @@ void ResourceThreadHelper::work(const std::stop_token& stop) {
     Loaded loaded = load(*job);
     const std::scoped_lock lock(mutex_);
     loaded_.push_back(std::move(loaded));
+    has_loaded_.notify_all();
   }
   SDL_TLSCleanup();  // SDL frees a thread's error text by itself only for threads that it started
 }

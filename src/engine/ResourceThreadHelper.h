@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,6 +40,9 @@ class ResourceThreadHelper {
   std::optional<Loaded> getLoadedQueue();
   // Every load that was queued has been collected.
   bool is_idle() const { return outstanding_ == 0; }
+  // Waits until every load that was queued has finished, and collects none. False when that takes
+  // longer than the time given.
+  bool wait_until_loaded(std::chrono::milliseconds time_out);
 
  private:
   struct Job {
@@ -54,6 +58,7 @@ class ResourceThreadHelper {
   int outstanding_ = 0;
   std::mutex mutex_;  // guards the two queues
   std::condition_variable_any has_job_;
+  std::condition_variable has_loaded_;
   std::deque<Job> jobs_;
   std::deque<Loaded> loaded_;
   std::jthread thread_;  // last, so that it ends before what it uses

@@ -35,6 +35,10 @@ void ResourceMgr::updateTick() {
   }
 }
 
+bool ResourceMgr::wait_until_loaded(std::chrono::milliseconds time_out) {
+  return threadHelper->wait_until_loaded(time_out);
+}
+
 // Call-backs are called through copies, since one may file another in its own place.
 void ResourceMgr::onLoad(int kind, const Record& record) {
   const auto& [type, path, resource] = record;

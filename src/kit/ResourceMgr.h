@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <set>
 
 #include "engine/Engine.h"
@@ -33,6 +34,9 @@ class ResourceMgr {
   void onLoad(int kind, const Record& record);
   // Delivers one finished load, if there is one.
   void updateTick();
+  // Waits until the loading thread has finished every load asked for so far, and delivers none.
+  // False when that takes longer than the time given.
+  bool wait_until_loaded(std::chrono::milliseconds time_out);
 
   // A call-back stays filed after its call.
   void loadDefault(const std::string& type, const std::string& path, LoadFunction function);

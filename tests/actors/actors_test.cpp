@@ -115,6 +115,23 @@ TEST_F(ModelTest, PlaysOneActionAtATimeAndNothingOnceDestroyed) {
   EXPECT_THAT(model_layer().children(), IsEmpty());
 }
 
+TEST_F(ModelTest, CutsEachActionOnceAndPlaysItAgainFromWhatItCut) {
+  const auto actor = spawn<Entity>("Creature", {});
+  actor->set_model(world().model("figure"));
+  const auto sheet = [&] {
+    return dynamic_cast<Sprite&>(*actor->get_real_sprite()->children().front()).frame().texture;
+  };
+  actor->play_animation("walk_up");
+  const auto first_cut = sheet();
+  // An action cut from now on takes its sheet from the files afresh.
+  game->engine().assets.remove_texture("models/figure_1.png");
+  actor->play_animation("stand_down");
+  EXPECT_NE(sheet(), first_cut);
+  actor->play_animation("walk_up");
+  EXPECT_EQ(sheet(), first_cut);
+  EXPECT_EQ(playing(*actor), "walk_up");
+}
+
 using DriverTest = ActorsTest;
 
 TEST_F(DriverTest, ACreatureFacesTheWayItWalksAndStandsOnArrival) {

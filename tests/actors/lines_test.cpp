@@ -85,6 +85,21 @@ TEST_F(LinesTest, AFingerTakesACreatureOnlyWithinItsBox) {
   EXPECT_TRUE(head->m_is_chosen) << "a cancelled touch lets go of nobody";
 }
 
+TEST_F(LinesTest, ACreaturePressedInMidWalkStopsWhereItIs) {
+  for (const char* type : {"Monster", "Boy"}) {
+    SCOPED_TRACE(type);
+    const Vec2 start{400, 500};
+    const auto creature = spawn(type, start);
+    game->frames(10);
+    ASSERT_NE(creature->get_position(), start) << "it roams of itself";
+    press(*creature);
+    const Vec2 place = creature->get_position();
+    game->seconds(1);
+    EXPECT_EQ(creature->get_position(), place);
+    world().destroy_allentity();
+  }
+}
+
 TEST_F(LinesTest, ALineDraggedHomeScoresWhole) {
   const auto line = line_of(4);
   const auto stranger = monster({360, 800});
@@ -244,6 +259,33 @@ TEST_F(LinesTest, WithNowhereToTakeHisCatchABoyHoldsItWhereHeStands) {
   EXPECT_EQ(boy->get_position(), place);
   EXPECT_EQ(caught->get_position(), (place + Vec2{0, 70}));
   EXPECT_EQ(world().entities().size(), 2);
+}
+
+TEST_F(LinesTest, ACaughtMonsterMakesNoMoveOfItsOwn) {
+  const auto caught = monster({500, 300});
+  caught->Instop();  // till it is caught, so that it has no walk of its own left to finish
+  const auto boy = spawn<Boy>("Boy", {500, 300});
+  wait_until([&] { return boy->getisEate(); });
+  caught->continue_();
+  boy->Instop();  // from now on only the monster itself could move it
+  const Vec2 place = caught->get_position();
+  game->seconds(5);
+  EXPECT_EQ(caught->get_position(), place);
+  EXPECT_EQ(playing(*caught), "stand_down");
+}
+
+TEST_F(LinesTest, ASecondBoyHuntsTheMonsterThatIsStillLoose) {
+  actors().level.data_fubenConfigs[1] = {};  // so that the first holds his catch where he stands
+  const auto loose = monster({1100, 600});
+  const auto caught = monster({300, 300});
+  const auto first = spawn<Boy>("Boy", {300, 300});
+  wait_until([&] { return first->getisEate(); });
+  const auto second = spawn<Boy>("Boy", first->get_position());
+  second->updateLifeTime();
+  EXPECT_EQ(second->target, loose);
+  wait_until([&] { return second->getisEate(); });
+  EXPECT_EQ(first->target, caught);
+  EXPECT_EQ(second->target, loose);
 }
 
 TEST_F(LinesTest, ABoyCatchesOnlyALooseMonsterWithinHisReach) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include "engine/ResourceThreadHelper.h"
 #include "kit/ResMgr.h"
@@ -14,11 +15,12 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
 // The loading thread keeps real time.
+constexpr std::chrono::seconds kPatience{60};
+
 void wait_until(const std::function<bool()>& is_done) {
-  using namespace std::chrono;
-  const auto deadline = steady_clock::now() + 60s;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!is_done()) {
-    ASSERT_LT(steady_clock::now(), deadline);
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
     std::this_thread::yield();
   }
 }
@@ -68,14 +70,13 @@ TEST_F(LoadersTest, TheThreadAnswersEveryRequestInOrder) {
   }
   helper.addLoadingQueue({5, "sound", "a.png"});
 
-  wait_until([&] {
-    if (const auto loaded = helper.getLoadedQueue()) {
-      EXPECT_EQ(loaded->failure.empty(), loaded->image.has_value());
-      calls.push_back(fmt::format("{} {} {}", loaded->kind, loaded->path,
-                                  loaded->image ? loaded->image->width() : 0));
-    }
-    return helper.is_idle();
-  });
+  ASSERT_TRUE(helper.wait_until_loaded(kPatience));
+  while (const auto loaded = helper.getLoadedQueue()) {
+    EXPECT_EQ(loaded->failure.empty(), loaded->image.has_value());
+    calls.push_back(fmt::format("{} {} {}", loaded->kind, loaded->path,
+                                loaded->image ? loaded->image->width() : 0));
+  }
+  EXPECT_TRUE(helper.is_idle());
   EXPECT_EQ(calls, (Strings{"0 b.png 2", "0 absent.png 0", "0 damaged.png 0", "5 a.png 0"}));
 
   // It may go while it is busy.
@@ -136,6 +137,29 @@ TEST_F(LoadersTest, AListsFunctionMayStartTheNextList) {
   loader.loadImageList({"a.png"}, [&](const auto&) { EXPECT_TRUE(load_list({"b.png"})); });
   deliver(2);
   EXPECT_EQ(calls, Strings{"list b.png=2"});
+}
+
+TEST_F(LoadersTest, CallBacksRunOnTheMainThreadOnePerTick) {
+  Strings ran;
+  std::vector<std::thread::id> threads;
+  const auto record = [&](const std::string& what) {
+    ran.push_back(what);
+    threads.push_back(std::this_thread::get_id());
+  };
+  loader.loadImage("a.png", [&](int, const Record& loaded) { record(loaded.path); });
+  loader.loadCb(7, "texture", "c.png", [&](int, const Record& loaded) { record(loaded.path); });
+  loader.loadImageList({"b.png"}, [&](const auto&) { record("list"); });
+  // Everything has loaded, so a tick that delivered more than one would show it.
+  ASSERT_TRUE(loader.wait_until_loaded(kPatience));
+  EXPECT_THAT(ran, testing::IsEmpty());
+
+  for (const auto& expected : {Strings{"a.png"}, {"a.png", "c.png"}, {"a.png", "c.png", "list"}}) {
+    loader.updateTick();
+    EXPECT_EQ(ran, expected);
+  }
+  loader.updateTick();
+  EXPECT_EQ(ran.size(), 3);
+  EXPECT_EQ(threads, std::vector(3, std::this_thread::get_id()));
 }
 
 TEST_F(LoadersTest, AFrameIsCutFromItsSheetAndShiftedByItsOffset) {
