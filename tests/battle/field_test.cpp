@@ -94,6 +94,32 @@ TEST_F(FieldTest, HittingTheKeyBurstsTheRestAndShowsTheWin) {
   EXPECT_EQ(windows(), Strings{"win"});
 }
 
+TEST_F(FieldTest, TheWinPictureFliesToTheMiddleTurningAndGrowing) {
+  struct Case {
+    Field field;
+    std::string picture;
+    double angle, scale;
+  };
+  for (const auto& [field, picture, angle, scale] :
+       {Case{{.grid = {"23..8..#5"}}, "images/win_key.png", 1170, 1},
+        Case{{.grid = {"....B...."}, .boss_life = 1}, "images/hitboss2.jpg", 1080, 5}}) {
+    SCOPED_TRACE(picture);
+    start(field);
+    const Vec2 goal = cell_centre(1, 5, shared().topheight);
+    throw_at({1, 5});
+    frames_until([&, wins = logged("你已经赢了")] { return logged("你已经赢了") > wins; });
+    const auto flying = sprites(picture);
+    ASSERT_EQ(flying.size(), 1u);
+    const Node& trophy = *flying.front();
+    EXPECT_EQ(trophy.position(), (goal + Vec2{0, offset()}));
+    EXPECT_EQ(trophy.scale(), (Vec2{0, 0}));
+    game->seconds(1.5);
+    EXPECT_EQ(trophy.position(), (Vec2{360, 600}));
+    EXPECT_DOUBLE_EQ(trophy.rotation(), angle);
+    EXPECT_EQ(trophy.scale(), (Vec2{scale, scale}));
+  }
+}
+
 TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
   Rows grid(10, "#........");
   grid[0] = "#...8....";

@@ -75,6 +75,23 @@ TEST_F(ShotTest, PraiseCountsWhatBurstAndWhatFell) {
   }
 }
 
+TEST_F(ShotTest, APraiseLabelStaysWithinTheMiddleOfTheScreen) {
+  // Three burst, and seven fall from the wall; the label stands on the first that falls.
+  Rows left{"111.....8"}, right{"8.....111"};
+  for (int row = 2; row <= 8; ++row) {
+    left.push_back("2........");
+    right.push_back("........2");
+  }
+  for (const auto& [grid, aim, x] :
+       {std::tuple{left, Cell{1, 3}, 180.0}, {right, Cell{1, 7}, 580.0}}) {
+    start({.grid = grid});
+    throw_at(aim);
+    frames_until([&] { return pictures("images/lable1.png") == 1; });
+    EXPECT_EQ(rows(), Rows{grid.front().find('8') == 0 ? "8........" : "........8"});
+    EXPECT_EQ(sprites("images/lable1.png").front()->position().x, x);
+  }
+}
+
 TEST_F(ShotTest, AimIsClampedAndTheToolBarDoesNotShoot) {
   Strings landings;
   for (const Vec2 target : {Vec2{700, 150}, Vec2{360 + 300 * std::sqrt(0.75), 250}}) {

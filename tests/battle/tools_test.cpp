@@ -37,6 +37,26 @@ TEST_F(ToolTest, ABombTakesAllWithinItsRadiusButTheKey) {
   EXPECT_EQ(rows().front(), ".....8.22");
 }
 
+TEST_F(ToolTest, ABlastGrowsWithTheBombsLevelAndTheAngerBombsAlittleAboveOne) {
+  for (const auto& [tool, level, scale] :
+       {std::tuple{ItemId::bomb, 1, 1.0}, {ItemId::bomb, 4, 4.0}, {ItemId::anger_bomb, 4, 1.1}}) {
+    SCOPED_TRACE(level);
+    options.stored = {{"itemLevel1", std::int64_t{level}}};
+    start({.grid = {"8...2...."}});
+    if (tool == ItemId::bomb) load(tool);
+    for (int i = 0; tool == ItemId::anger_bomb && i < AngerMeter::kFull; ++i) {
+      controller().add_anger(1);
+    }
+    frames_until([&] { return loaded() == tool && may_shoot(); });
+    throw_at({1, 5});
+    frames_until([&] { return heard("sounds/bigbomb.mp3") == 1; });
+    const auto blast = sprites("models/bubblebigbombeff_1.png");
+    ASSERT_EQ(blast.size(), 1u);
+    const Node& shown = *blast.front();
+    EXPECT_NEAR(shown.screen_box().width / shown.size().width, scale, 1e-9);
+  }
+}
+
 TEST_F(ToolTest, ABlastShakesTheBattleAndLeavesItWhereItWas) {
   start({.grid = {"8...2...."}});
   load(ItemId::bomb);

@@ -83,14 +83,14 @@ void BattleTest::load(ItemId tool) {
   frames_until([this] { return may_shoot(); });
 }
 
-int BattleTest::pictures(std::string_view name) {
+std::vector<const Sprite*> BattleTest::sprites(std::string_view name) {
   const auto texture = game->engine().assets.texture(name);
-  int count = 0;
+  std::vector<const Sprite*> found;
   each_visible(*game->engine().stage.scene(), [&](const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    count += sprite && sprite->frame().texture == texture;
+    if (sprite && sprite->frame().texture == texture) found.push_back(sprite);
   });
-  return count;
+  return found;
 }
 
 Strings BattleTest::field_labels() {

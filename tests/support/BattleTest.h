@@ -46,8 +46,9 @@ class BattleTest : public GameTest {
   // Gives the player one, taps its button and waits until it is loaded.
   void load(ItemId tool);
 
-  // How many sprites of that picture are to be seen.
-  int pictures(std::string_view name);
+  // The sprites of that picture that are to be seen, and how many there are.
+  std::vector<const Sprite*> sprites(std::string_view name);
+  int pictures(std::string_view name) { return static_cast<int>(sprites(name).size()); }
   // The texts on the model layer, in drawing order.
   Strings field_labels();
 };
