@@ -37,7 +37,7 @@ TEST_F(ToolTest, ABombTakesAllWithinItsRadiusButTheKey) {
   EXPECT_EQ(rows().front(), ".....8.22");
 }
 
-TEST_F(ToolTest, ABlastGrowsWithTheBombsLevelAndTheAngerBombsAlittleAboveOne) {
+TEST_F(ToolTest, ABlastGrowsWithTheBombsLevelAndTheAngerBombsALittleAboveOne) {
   for (const auto& [tool, level, scale] :
        {std::tuple{ItemId::bomb, 1, 1.0}, {ItemId::bomb, 4, 4.0}, {ItemId::anger_bomb, 4, 1.1}}) {
     SCOPED_TRACE(level);
