@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "battle/battle.h"
 #include "screens/DlgPresented.h"
+#include "screens/FightUI.h"
 #include "screens/IsBuyAllTools.h"
 #include "screens/LevelStart.h"
 #include "screens/NewMap.h"
@@ -203,6 +204,12 @@ TEST_F(FurtherWindowsTest, GiftNoticeGivesTheToolThatItShowsOnce) {
     game->seconds(1);
     EXPECT_EQ(counts(), expected) << level;
     EXPECT_EQ(windows(), Strings{"fight"});
+
+    // After the first five battles the display itself has no present to fly.
+    ui().find_window<FightUI>("fight")->show_boom();
+    game->seconds(1);
+    if (level <= 5) ++expected[tool - 1];
+    EXPECT_EQ(counts(), expected) << level;
   }
 }
 
