@@ -6,7 +6,8 @@ login and one call and checks every byte that it is sent against the page.
 
 It prints the ports of its two servers on its first line and exits 0 once the client has hung up
 from both. At the first surprise it says on its standard error what it expected and what came, and
-exits 1; if the client keeps it waiting too long, it exits 2.
+exits 1. If the client keeps it waiting too long, or it is stopped, it says what it was waiting for
+and exits 2.
 """
 
 import signal
@@ -20,6 +21,7 @@ import nacl.utils
 KEY = nacl.secret.SecretBox(bytes.fromhex(sys.argv[1]))
 LIFETIME = 120  # seconds for the whole play, so that a client that stalls cannot hold up a run
 PATIENCE = 60  # seconds for each thing the client has to do; the machine may be busy
+STALL = 5  # seconds for the rest of a packet once its length has come: the client sends it whole
 
 # The script, with the numbers that tests/online/defs gives: type 2 is an Avatar, its property 0
 # "name" is a STRING and 2 "mood" an INT8, its base method 2 "numbers" takes the six integer types
@@ -35,6 +37,14 @@ SERVER_TIME = 2
 # least its id.
 NONCE, SEAL = 24, 16
 SHORTEST, LONGEST = NONCE + SEAL + 2, NONCE + SEAL + 65535
+
+
+waiting_for = "nothing"  # for the message of a time-out
+
+
+def wait_for(what):
+    global waiting_for
+    waiting_for = what
 
 
 def say(line):
@@ -91,34 +101,37 @@ class Connection:
 
     def __init__(self, server, name):
         self.name = name
+        wait_for(f"a client at the {name} server")
         try:
             self.socket, _ = server.accept()
         except TimeoutError:
             fail(f"no client came to the {name} server", 2)
-        self.socket.settimeout(PATIENCE)
 
-    def read(self, count):
+    def read(self, count, patience=PATIENCE):
+        """What comes of that many bytes, and why not all of them did."""
+        self.socket.settimeout(patience)
         data = b""
         while len(data) < count:
             try:
                 piece = self.socket.recv(count - len(data))
             except TimeoutError:
-                fail(f"the {self.name} server waited in vain for {count - len(data)} more bytes", 2)
+                return data, f"went silent for {patience} seconds"
             if not piece:
-                return data
+                return data, "hung up"
             data += piece
-        return data
+        return data, None
 
     def receive(self):
-        head = self.read(4)
-        if len(head) < 4:
-            fail(f"the client hung up on the {self.name} server after {len(head)} bytes of a length")
+        head, stop = self.read(4)
+        if stop:
+            fail(f"the client {stop} at the {self.name} server after {len(head)} bytes of a length", 1 if head else 2)
         length = int.from_bytes(head, "little")
         if not SHORTEST <= length <= LONGEST:
             fail(f"a packet to the {self.name} server says that {length} bytes follow ({head.hex(' ')})")
-        rest = self.read(length)
-        if len(rest) < length:
-            fail(f"a packet to the {self.name} server ends after {len(rest)} of its {length} bytes")
+        rest, stop = self.read(length, STALL)
+        if stop:
+            fail(f"a packet to the {self.name} server says that {length} bytes follow, but the client {stop} after "
+                 f"{len(rest)}")
         nonce, sealed = rest[:NONCE], rest[NONCE:]
         self.note(nonce)
         try:
@@ -127,6 +140,7 @@ class Connection:
             fail(f"a packet to the {self.name} server does not open under the key")
 
     def expect(self, what, expected):
+        wait_for(f"{what} at the {self.name} server")
         got = self.receive()
         if got != expected:
             fail(f"{what} at the {self.name} server: {difference(expected, got)}")
@@ -140,9 +154,12 @@ class Connection:
 
     def expect_hang_up(self):
         """Nothing more is asked: any byte is one too many."""
-        rest = self.read(1)
+        wait_for(f"the client to hang up from the {self.name} server")
+        rest, stop = self.read(1)
         if rest:
             fail(f"the {self.name} server was sent more than the script asks for, starting {rest.hex()}")
+        if stop != "hung up":
+            fail(f"the client {stop} at the {self.name} server instead of hanging up", 2)
 
     def note(self, nonce):
         if nonce in self.nonces:
@@ -159,7 +176,8 @@ def listening():
 
 
 def main():
-    signal.signal(signal.SIGALRM, lambda *_: fail(f"the play took more than {LIFETIME} seconds", 2))
+    signal.signal(signal.SIGALRM, lambda *_: fail(f"still waiting after {LIFETIME} seconds for {waiting_for}", 2))
+    signal.signal(signal.SIGTERM, lambda *_: fail(f"stopped while waiting for {waiting_for}", 2))
     signal.alarm(LIFETIME)
     login_server, base_server = listening(), listening()
     base_port = base_server.getsockname()[1]

@@ -53,11 +53,12 @@ class ForeignServer {
     return status_.has_value();
   }
 
-  // Whether it ends within kPatience, and well.
+  // Whether it ends well. Once the client has gone it has no more to wait for, so one that is
+  // still running after kEnding is stopped, and says what it was waiting for.
   bool passed() {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!has_ended() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!ends_within(kEnding)) {
+      kill(process_, SIGTERM);
+      ends_within(kEnding);
     }
     return has_ended() && WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0;
   }
@@ -73,6 +74,16 @@ class ForeignServer {
 
  private:
   std::filesystem::path log_file() const { return folder_.path() / "said"; }
+
+  static constexpr std::chrono::seconds kEnding{10};
+
+  bool ends_within(std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!has_ended() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return has_ended();
+  }
 
   // The ports, which it prints once it listens.
   std::string first_line() {
@@ -116,9 +127,15 @@ class GameServerTest : public OnlineTest {
     }
   }
 
-  // Also ends when the server does, which it does at the first byte that departs from the page.
+  // Also ends when either end gives up: the server does at the first byte that departs from the
+  // page, the client at the first that it cannot read.
   void wait_for(const std::function<bool()>& condition) {
-    wait_until([&] { return condition() || server.has_ended(); }, [this] { client.updateTick(); });
+    try {
+      wait_until([&] { return condition() || server.has_ended() || !client.has_connected; },
+                 [this] { client.updateTick(); });
+    } catch (const std::runtime_error& error) {
+      ADD_FAILURE() << error.what();  // and the server says what it waits for
+    }
   }
 
   Client& client = *std::get<Client*>(std::tuple(world().g_socket_mgr, world().g_socket_mgr2));
