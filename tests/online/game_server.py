@@ -39,7 +39,7 @@ NONCE, SEAL = 24, 16
 SHORTEST, LONGEST = NONCE + SEAL + 2, NONCE + SEAL + 65535
 
 
-waiting_for = "nothing"  # for the message of a time-out
+waiting_for = "nothing"  # by the script, for the message when it gives up
 
 
 def wait_for(what):
@@ -124,7 +124,7 @@ class Connection:
     def receive(self):
         head, stop = self.read(4)
         if stop:
-            fail(f"the client {stop} at the {self.name} server after {len(head)} bytes of a length", 1 if head else 2)
+            fail(f"the client {stop} after {len(head)} bytes, while the script waited for {waiting_for}", 1 if head else 2)
         length = int.from_bytes(head, "little")
         if not SHORTEST <= length <= LONGEST:
             fail(f"a packet to the {self.name} server says that {length} bytes follow ({head.hex(' ')})")
