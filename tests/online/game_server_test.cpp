@@ -37,16 +37,15 @@ class ForeignServer {
     close(out[1]);
     output_ = out[0];
     if (failed) throw std::runtime_error(fmt::format("cannot start {}", PYTHON));
-    std::istringstream(first_line()) >> login_port >> base_port;
-  }
-  ForeignServer(const ForeignServer&) = delete;
-  ~ForeignServer() {
-    close(output_);
-    if (!has_ended()) {
-      kill(process_, SIGKILL);
-      waitpid(process_, nullptr, 0);
+    try {
+      std::istringstream(first_line()) >> login_port >> base_port;
+    } catch (...) {
+      end();
+      throw;
     }
   }
+  ForeignServer(const ForeignServer&) = delete;
+  ~ForeignServer() { end(); }
 
   bool has_ended() {
     if (!status_ && waitpid(process_, &raw_status_, WNOHANG) == process_) status_ = raw_status_;
@@ -76,6 +75,14 @@ class ForeignServer {
   std::filesystem::path log_file() const { return folder_.path() / "said"; }
 
   static constexpr std::chrono::seconds kEnding{10};
+
+  void end() {
+    close(output_);
+    if (!has_ended()) {
+      kill(process_, SIGKILL);
+      waitpid(process_, nullptr, 0);
+    }
+  }
 
   bool ends_within(std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
