@@ -52,11 +52,9 @@ bool read_fields(const json& record, const Fields& fields, std::vector<std::stri
     const auto read_inner = [&](const json& one) { return read_fields(one, field.inner, lines); };
     switch (field.kind) {
       case Field::logged:
-        lines.push_back(fmt::format("{} {}", field.name, as_logged(value)));
-        return true;
       case Field::number:
         lines.push_back(fmt::format("{} {}", field.name, as_logged(value)));
-        return number_field(record, field.name).has_value();
+        return field.kind == Field::logged || number_field(record, field.name).has_value();
       case Field::record:
         return value && value->is_object() && read_inner(*value);
       case Field::list:

@@ -12,14 +12,16 @@ namespace {
 constexpr PerItem<const char*> kPictures{
     {"boomitem", "iceitem", "caiqiuitem", "waveitem", "tieqiuitem"}};
 
-}  // namespace
-
-std::optional<ItemId> DlgPresented::shown_tool(int level) {
+// The tools of the four battles after the five whose tools the display flies in.
+std::optional<ItemId> own_gift(int level) {
   using enum ItemId;
-  constexpr std::array kShown{bomb, ice, iron, colour, wave, bomb, ice, colour, iron};
-  if (level < 1 || level > std::ssize(kShown)) return std::nullopt;
-  return kShown[level - 1];
+  constexpr int kFirstLevel = 6;
+  constexpr std::array kGifts{bomb, ice, colour, iron};
+  if (level < kFirstLevel || level >= kFirstLevel + std::ssize(kGifts)) return std::nullopt;
+  return kGifts[level - kFirstLevel];
 }
+
+}  // namespace
 
 DlgPresented::DlgPresented(GameWorld& world)
     : LayoutWindow(world, "CUI/quillmarsh/DlgPresented.json") {
@@ -29,7 +31,9 @@ DlgPresented::DlgPresented(GameWorld& world)
 void DlgPresented::show() {
   LayoutWindow::show();
   isClick = false;
-  const auto shown = shown_tool(world_.battle_manager->battleId);
+  const int level = world_.battle_manager->battleId;
+  const auto flown = FightUI::present_of(level);
+  const auto shown = flown ? flown : own_gift(level);
   for (const ItemId tool : kTools) find(kPictures[tool])->set_visible(tool == shown);
 }
 
@@ -40,9 +44,9 @@ void DlgPresented::GetCall() {
   if (!running) return;
   running->pause(false);
   ui().find_window<FightUI>("fight")->show_boom();
-  const int level = world_.battle_manager->battleId;
-  const auto shown = shown_tool(level);
-  if (shown && !FightUI::present_of(level)) world_.player_manager->setItemAddCount(*shown, 1);
+  if (const auto gift = own_gift(world_.battle_manager->battleId)) {
+    world_.player_manager->setItemAddCount(*gift, 1);
+  }
 }
 
 }  // namespace qm

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "progress/ItemId.h"
 #include "screens/LayoutWindow.h"
 
 namespace qm {
@@ -19,9 +16,6 @@ class DlgPresented : public LayoutWindow {
   void GetCall();
 
  private:
-  // The tool that the notice shows in that battle.
-  static std::optional<ItemId> shown_tool(int level);
-
   bool isClick = false;
 };
 

@@ -56,13 +56,16 @@ void MapPointUI::lay_heading() const {
   using Part = std::pair<std::shared_ptr<Node>, double>;  // and the room before it
   const std::array parts{Part{find("chapterOrdinal"), 0}, Part{find("levelabel"), 0},
                          Part{find("chapterWord"), 0}, Part{find("chapterName"), kNameGap}};
+  const auto room = [](const Part& part) {
+    return part.second + part.first->size().width * part.first->scale().x;
+  };
   double width = 0;
-  for (const auto& [part, gap] : parts) width += gap + part->size().width * part->scale().x;
+  for (const Part& part : parts) width += room(part);
   double left = (parts.front().first->parent()->size().width - width) / 2;
-  for (const auto& [part, gap] : parts) {
-    part->set_anchor({0, 0.5});
-    part->set_position({left + gap, part->position().y});
-    left += gap + part->size().width * part->scale().x;
+  for (const Part& part : parts) {
+    part.first->set_anchor({0, 0.5});
+    part.first->set_position({left + part.second, part.first->position().y});
+    left += room(part);
   }
 }
 

@@ -88,15 +88,14 @@ void MapWindow::sideBtnShow() {
 
 void MapWindow::btnShow() {
   for (int i = 0; const GUIbutton& item : menu_items_) {
-    const bool is_last = &item == &menu_items_.back();
-    std::vector steps{delay(kPopStagger * i++), ease_elastic_out(scale_to(kPopSeconds, 1), 0.3)};
-    if (is_last) steps.push_back(call([this] { sideShow = MenuState::open; }));
+    const double wait = kPopStagger * i++;
     if (item.button) {
-      item.button->run(sequence(std::move(steps)));
-    } else if (is_last) {
-      sideShow = MenuState::open;  // a damaged layout lacks it
+      item.button->run(sequence(delay(wait), ease_elastic_out(scale_to(kPopSeconds, 1), 0.3)));
     }
   }
+  // Open once the last has popped up, whichever buttons the layout has.
+  const double popping = kPopStagger * (std::ssize(menu_items_) - 1) + kPopSeconds;
+  sideBg->run(sequence(delay(popping), call([this] { sideShow = MenuState::open; })));
 }
 
 void MapWindow::sideBtnHide() {

@@ -43,9 +43,10 @@ TEST_F(ToolTest, ABlastGrowsWithTheBombsLevelAndTheAngerBombsALittleAboveOne) {
     SCOPED_TRACE(level);
     options.stored = {{"itemLevel1", std::int64_t{level}}};
     start({.grid = {"8...2...."}});
-    if (tool == ItemId::bomb) load(tool);
-    for (int i = 0; tool == ItemId::anger_bomb && i < AngerMeter::kFull; ++i) {
-      controller().add_anger(1);
+    if (tool == ItemId::bomb) {
+      load(tool);
+    } else {
+      for (int i = 0; i < AngerMeter::kFull; ++i) controller().add_anger(1);
     }
     frames_until([&] { return loaded() == tool && may_shoot(); });
     throw_at({1, 5});
