@@ -2,6 +2,7 @@
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
 #include "support/fixtures.h"
+#include "ui/GameUIManager.h"
 
 namespace qm {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(ProfileTest, StaminaComesBackAPointEveryQuarterHour) {
   EXPECT_EQ(logged("购买体力"), 1);
 }
 
+// The due time of the point that filled the stamina is long past when the next one is spent.
+TEST_F(ProfileTest, AtFullStaminaTheNextPointTakesAFullQuarterHour) {
+  launch_with({{"bubblelife", std::int64_t{4}}, {"bubbleaddtime", options.time + 10}});
+  game->seconds(12);
+  EXPECT_EQ(player().getLife(), 5);
+  game->move_clock(793);
+  player().uselife();
+  EXPECT_EQ(player().getlefttime(), 900);
+  EXPECT_EQ(store().get_integer("bubbleaddtime"), now() + 900);
+}
+
 TEST_F(ProfileTest, StaminaThatIsSetIsStoredOnlyAtALogout) {
   launch();
   player().setLife(2);
@@ -107,6 +119,9 @@ TEST_F(ProfileTest, StoredValuesOutOfRangeReadAsTheNearestValidOnes) {
   EXPECT_EQ(map().get_totalstat(), 3 + 2);
   EXPECT_FALSE(player().check_tower(3));
   game->seconds(5);
+  world().ui_manager->show_window("shop");
+  EXPECT_EQ(text("labelBox", 2), "LV:MAX");
+  EXPECT_EQ(text("labelBox", 4), "泡泡向后推5行");
 }
 
 TEST_F(ProfileTest, TheBombAndTheIronBallWaverAtLevelsThreeAndFiveAndOtherLevelsActAsTheNearest) {

@@ -60,6 +60,46 @@ TEST_F(AwardsTest, OnlyYesterdayContinuesARun) {
   }
 }
 
+TEST_F(AwardsTest, AGameLeftOpenOverNightsFindsEachNewDayOfTheRun) {
+  launch_to_map();
+  for (const int day : {2, 3}) {
+    game->move_clock(kDay);
+    tap("toolsItem");
+    tap("backBtn");
+    EXPECT_EQ(windows(), (Strings{"map", "awardaily"})) << day;
+    EXPECT_EQ(count("day2_2"), day - 1);
+    EXPECT_EQ(count("day2_1"), 1);
+    EXPECT_EQ(game->find("day2_1")->node->parent(),
+              game->find(fmt::format("Panel_day_{}", day))->node.get());
+    EXPECT_EQ(claim(), day == 2 ? 20 : 50);
+  }
+}
+
+TEST_F(AwardsTest, ANewRunOffersEveryDayAgain) {
+  for (int day = 1; day <= 7; ++day) {
+    saved(fmt::format("awardDaily_{}", day), 20260302 + day);
+    options.stored[fmt::format("awardDaily_{}_isOpend", day)] = true;
+  }
+  launch_to_map();
+  come_back_after(0);
+  EXPECT_EQ(windows(), (Strings{"map", "awardaily"})) << "today's award is still there";
+  for (const int gold : {10, 20, 50, 0, 100, 500, 0}) {
+    EXPECT_EQ(claim(), gold);
+    come_back_after(1);
+  }
+}
+
+TEST_F(AwardsTest, WaitsForTheThirdLevel) {
+  saved_progress(2);
+  saved_record(3, "0:0");
+  saved("awardDaily_1_isOpend", false);
+  launch_to_map();
+  EXPECT_EQ(windows(), Strings{"map"});
+  win(3, 500);
+  tap("chooseItem");
+  EXPECT_EQ(windows(), (Strings{"map", "awardaily"}));
+}
+
 TEST_F(AwardsTest, FlyingPrizeLandsOnTheButtonAndIsGone) {
   saved("awardDaily_1", 0);
   launch_to_map();

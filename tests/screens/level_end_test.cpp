@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 #include "battle/battle.h"
+#include "progress/battleConfig.h"
 
 namespace qm {
 namespace {
@@ -86,6 +87,38 @@ TEST_F(LevelEndTest, RewardLevelHasNoNumberAndNoNext) {
   EXPECT_EQ(playing(), 10002);
 }
 
+// Each of these is made once and kept, so its show must undo what the last one set.
+TEST_F(LevelEndTest, KeptWindowsShowTheLevelOfEachShowing) {
+  struct Case {
+    WindowKey window;
+    const char *number, *reward_mark;
+    bool has_backing, has_next;
+    int lost_sounds;
+  };
+  saved_progress(6);
+  launch_to_map();
+  for (const Case& c : {Case{"win", "levelabel", "levellabel1", true, true, 0},
+                        {"lost", "levelabel", "levelabel1", false, false, 1},
+                        {"pause", "levelLabel", "levelLabel1", true, false, 0}}) {
+    for (const int id : {10002, 7}) {
+      SCOPED_TRACE(fmt::format("{} of {}", c.window, id));
+      const int lost_sounds = heard("sounds/lost.mp3");
+      c.window == "win" ? win(id, 500) : interrupt(id, c.window);
+      const bool is_main = !is_reward_level(id);
+      EXPECT_NE(shows(c.reward_mark), is_main);
+      EXPECT_EQ(text(c.number), is_main ? "7" : "<none>");
+      EXPECT_EQ(shows("levelBG"), is_main && c.has_backing);
+      EXPECT_EQ(shows("nextItem"), is_main && c.has_next);
+      EXPECT_EQ(heard("sounds/lost.mp3"), lost_sounds + c.lost_sounds);
+      tap("chooseItem");
+      EXPECT_EQ(windows(), Strings{"map"});
+    }
+  }
+  win(7, 500);
+  tap("nextItem");
+  EXPECT_EQ(windows(), (Strings{"win", "buytools2"}));
+}
+
 TEST_F(LevelEndTest, NextGoesThroughTheGiftOrTheDialogAndStopsAtTheLastLevel) {
   saved_progress(66, 0);
   for (const auto& [id, dialog, next] :
@@ -158,13 +191,34 @@ TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
   EXPECT_FALSE(game->engine().audio.is_music_playing());
 
   launch_to_map();
+  win(1, 500);
+  tap("chooseItem");
   world().ui_manager->show_window("set");
   EXPECT_TRUE(shows("musicCloseMark") && shows("EffmusicCloseMark"));
-  EXPECT_EQ(game->sounds(), Strings{});
+  EXPECT_EQ(game->sounds(), Strings{}) << "neither the map's music nor the win's sound";
   tap("musicItem");
   tap("EffmusicItem");
   EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark"));
   EXPECT_EQ(game->sounds(), (Strings{"sounds/game_music.mp3", "sounds/shoot.mp3"}));
+}
+
+// Each window left its marks as the other then changes the flags.
+TEST_F(LevelEndTest, SoundMarksShowTheFlagsAsTheyAreAtEachShow) {
+  launch_to_map();
+  const auto switch_both = [&] {
+    tap("musicItem");
+    tap("EffmusicItem");
+  };
+  for (int round = 1; round <= 2; ++round) {
+    world().ui_manager->show_window("set");
+    EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark")) << round;
+    switch_both();
+    tap("backItem");
+    interrupt(1, "pause");
+    EXPECT_TRUE(shows("musicCloseMark") && shows("EffmusicCloseMark")) << round;
+    switch_both();
+    tap("chooseItem");
+  }
 }
 
 TEST_F(LevelEndTest, SharingPaysOnceADayAndOnlyWhereItIsOn) {

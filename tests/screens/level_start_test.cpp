@@ -26,6 +26,42 @@ TEST_F(LevelStartTest, OpensTheLevelsWonTheNextOneAndEveryRewardLevel) {
   }
 }
 
+TEST_F(LevelStartTest, RewardLevelsTakeTheLastRowOfSlots) {
+  const auto slot = [&](int number) {
+    return world().ui_manager->find_window("mappoint")->view->find(fmt::format("po_{}", number));
+  };
+  for (const auto& [chapter, empty_slots] :
+       {std::pair{1, std::set{4, 5, 6}}, {2, std::set<int>{}}, {12, std::set{4, 5, 6, 7, 8, 9}}}) {
+    SCOPED_TRACE(chapter);
+    saved_progress(66, 0);
+    launch_to_map();
+    world().ui_manager->hide_window("map");
+    world().map_manager->set_mapoint(chapter);
+    world().ui_manager->show_window("mappoint");
+    for (int number = 1; number <= 9; ++number) {
+      EXPECT_EQ(slot(number)->is_visible(), empty_slots.contains(number)) << number;
+    }
+    for (int k = 1; k <= count("hpointTxt"); ++k) {
+      EXPECT_EQ(game->find("hpointTxt", k)->node->parent()->position(), slot(6 + k)->position());
+    }
+  }
+}
+
+TEST_F(LevelStartTest, TheHeartSetsOffAboveTheStaminaMarkItLeaves) {
+  saved_progress(2);
+  for (const auto& [stamina, column] : {std::pair{5, 1}, {4, 2}, {2, 4}, {1, 1}}) {
+    saved("bubblelife", stamina);
+    open_chapter();
+    const auto heart = game->find("open", 3)->node->parent()->find("bof");
+    tap("open", 3);
+    const auto on_screen = [](const std::shared_ptr<Node>& node) {
+      return node->parent()->to_screen(node->position());
+    };
+    const auto marker = world().ui_manager->find_window("mappoint")->view->find("bof");
+    EXPECT_EQ(on_screen(heart).x, on_screen(marker).x - 65 * column) << stamina;
+  }
+}
+
 TEST_F(LevelStartTest, LockedLevelStartsOnlyWithAStoredScore) {
   saved_record(3, "500:0");
   open_chapter();

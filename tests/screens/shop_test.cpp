@@ -73,5 +73,17 @@ TEST_F(ShopTest, EveryWayOutOfTheRefillClosesTheShopToo) {
   }
 }
 
+TEST_F(ShopTest, TheRefillTakesATapAgainAtEachShow) {
+  saved("bubblelife", 4);
+  saved("bubblegold", 440);
+  launch_to_map();
+  for (const int gold : {220, 0}) {
+    tap("tilitItem");
+    tap("OKItem");
+    EXPECT_EQ(windows(), Strings{"map"});
+    EXPECT_EQ(player().get_gold(), gold);
+  }
+}
+
 }  // namespace
 }  // namespace qm

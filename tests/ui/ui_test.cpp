@@ -82,13 +82,16 @@ TEST_F(UiTest, ALayoutButtonDarkensWhilePressedAndClicksOnReleaseOverIt) {
   game->touch(TouchPhase::began, kScreenCentre);
   EXPECT_EQ(widget->tint(), (Color{100, 100, 100}));
   EXPECT_EQ(clicks, 0);
+  game->touch(TouchPhase::moved, kScreenCentre + Vec2{1, 0});
+  EXPECT_EQ(widget->tint(), kWhite) << "at the first movement, still over it";
   game->touch(TouchPhase::ended, kScreenCentre);
+  EXPECT_EQ(clicks, 1);
   game->drag(kScreenCentre, {0, 0});
   EXPECT_EQ(widget->tint(), kWhite);
   button.setTouchEnabled(false);
   game->tap(kScreenCentre);
   EXPECT_EQ(widget->tint(), (Color{80, 80, 70}));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 1) << "neither the drag off it nor the tap while it was off";
 
   button.setEnabled(true);
   button.setTouchClickEffectAction(scale_to(0.1, 2));
@@ -118,6 +121,25 @@ TEST_F(UiTest, AMenuButtonPlaysTheKeySoundOnlyWhileEffectsAreWanted) {
   EXPECT_TRUE(button->getisdown());
   button->touch_moved({6, 9});
   EXPECT_FALSE(button->getisdown());
+}
+
+TEST_F(UiTest, AOnePictureButtonIsDarkerOnlyWhileHeld) {
+  const auto button = ComponentUtil::createMenuItemOneImage(world(), "images/1.png");
+  button->setTouchClickFun([&](AbstractNode&) { ++clicks; });
+  put_on_top(button->view);
+  const auto centre = [&] {
+    return game->engine().screenshot().pixel(kScreenCentre.x,
+                                             kScreenSize.height - 1 - kScreenCentre.y);
+  };
+  const Color rest = centre();
+  game->touch(TouchPhase::began, kScreenCentre);
+  const Color held = centre();
+  for (const auto& [seen, full] : {std::pair{held.r, rest.r}, {held.g, rest.g}, {held.b, rest.b}}) {
+    EXPECT_NEAR(seen, full * 80 / 255, 1);
+  }
+  game->touch(TouchPhase::ended, kScreenCentre);
+  EXPECT_EQ(centre(), rest);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiTest, ABitmapLabelStandsOnItsCornerAndBreaksAnywhereOnlyWhenAllowed) {
