@@ -71,8 +71,9 @@ void ShopWindow::show_upgrade(const Node& panel, int row) {
   const ShopRow& ware = kRows[row - 1];
   const int level = player().getItemlevelbyId(ware.tool);
   const int upgrades_left = ware.has_levels() ? kHighestToolLevel - level : 0;
-  // The price and its coin lie on the button, and are dimmed with it.
-  widget(panel, "intensifyItem")->set_enabled(upgrades_left >= 1);
+  // The price and its coin lie on the button, and are dimmed with it. A layout that lacks the
+  // button was logged when the row was made.
+  if (const auto button = panel.find("intensifyItem")) button->set_enabled(upgrades_left >= 1);
   widget(panel, "nextTag")->set_visible(upgrades_left >= 1);
   widget(panel, "afterNextTag")->set_visible(upgrades_left >= 2);
 

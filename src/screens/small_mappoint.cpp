@@ -104,8 +104,9 @@ void small_mappoint::floatStar() {
   }
   view->set_depth(view->depth());  // to the front, so that the heart passes over the other buttons
   bof->set_visible(true);
-  bof->run(sequence(move_to(kFlightSeconds, openBtn.button->position()),
-                    call(later(&small_mappoint::floatOver))));
+  // A damaged layout may lack the button; the heart then lands where the button would be.
+  const Vec2 landing = openBtn.button ? openBtn.button->position() : Vec2{};
+  bof->run(sequence(move_to(kFlightSeconds, landing), call(later(&small_mappoint::floatOver))));
   on_start_();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/BattleManager.h"
+#include "engine/base/Files.h"
+#include "engine/host/folders.h"
 #include "engine/widgets/controls.h"
 #include "progress/GamePlayer.h"
 #include "progress/MapManager.h"
@@ -32,6 +34,17 @@ class ScreensTest : public GameTest {
     saved("towermax", best);
     saved("bubblenew", 2);
     for (int id = 1; id <= best; ++id) saved_record(id, fmt::format("20000:{}", stars));
+  }
+
+  // From the next launch on, a layout file lacks that widget, as a damaged one might: it is named
+  // otherwise. Only the last call holds.
+  void lose_widget(const std::string& file, std::string_view name) {
+    if (!damaged_.empty()) std::filesystem::remove(overlay.path() / damaged_);
+    std::string layout = read_file(assets_folder() / file).value();
+    const std::string quoted = fmt::format("\"{}\"", name);
+    layout.replace(layout.find(quoted), quoted.size(), "\"lost\"");
+    write_asset(file, layout);
+    damaged_ = file;
   }
 
   GamePlayer& player() { return *world().player_manager; }
@@ -69,6 +82,9 @@ class ScreensTest : public GameTest {
   bool is_selected(std::string_view name, int k = 1) {
     return dynamic_cast<CheckBox&>(*game->find(name, k).value().node).is_selected();
   }
+
+ private:
+  std::string damaged_;  // the layout file that lose_widget() has written
 };
 
 }  // namespace qm

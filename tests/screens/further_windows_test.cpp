@@ -150,6 +150,15 @@ TEST_F(FurtherWindowsTest, OneScreenMapNeverBuildsItsButtonsTwiceOver) {
   EXPECT_EQ(count("open"), 1);
 }
 
+TEST_F(FurtherWindowsTest, OneScreenMapWhoseChapterButtonsLackTheirButtonLogsItAndStillWorks) {
+  lose_widget("CUI/quillmarsh/big_mappoint3.json", "open");
+  launch_with<NewMap>("map");
+  EXPECT_TRUE(take_error("guiObj is not null .............."));
+  EXPECT_EQ(text("starTxt"), "0/18");
+  tap("toolsItem");
+  EXPECT_EQ(windows(), Strings{"shop"});
+}
+
 TEST_F(FurtherWindowsTest, OneScreenMapsMenuOpensClearOfTheChapters) {
   saved_progress(66, 3);
   const auto menu = launch_with<NewMap>("map").view->find("sideBg");

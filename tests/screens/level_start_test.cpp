@@ -71,6 +71,15 @@ TEST_F(LevelStartTest, LockedLevelStartsOnlyWithAStoredScore) {
   EXPECT_EQ(playing(), 3);
 }
 
+TEST_F(LevelStartTest, ALevelButtonThatLacksItsOpenButtonIsLoggedAndItsLockStillWorks) {
+  lose_widget("CUI/quillmarsh/small_mappoint.json", "open");
+  saved_record(3, "500:0");
+  open_chapter();
+  EXPECT_TRUE(take_error("guiObj is not null .............."));
+  tap_and_wait("lock", 2);
+  EXPECT_EQ(playing(), 3);
+}
+
 TEST_F(LevelStartTest, GiftIsOfferedUntilTakenButNeverBeforeLevelThree) {
   saved_progress(2);
   open_chapter();

@@ -1,8 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ScreensTest.h"
-#include "engine/base/Files.h"
-#include "engine/host/folders.h"
 #include "screens/MapUI.h"
 
 namespace qm {
@@ -102,9 +100,7 @@ TEST_F(MapTest, SideMenuIgnoresTapsWhileItMovesAndIsFoldedAtTheNextShow) {
 }
 
 TEST_F(MapTest, AButtonThatTheLayoutLacksIsLoggedAndTheRestStillWork) {
-  std::string kit = read_file(assets_folder() / "CUI/kit.json").value();
-  kit.replace(kit.find("\"aboutItem\""), 11, "\"lostItem\"");
-  write_asset("CUI/kit.json", kit);
+  lose_widget("CUI/kit.json", "aboutItem");
   launch_to_map();
   EXPECT_TRUE(take_error("guiObj is not null .............."));
   tap_and_wait("sideBtn");
@@ -113,6 +109,27 @@ TEST_F(MapTest, AButtonThatTheLayoutLacksIsLoggedAndTheRestStillWork) {
   tap_and_wait("sideBtn");
   tap("helpItem");
   EXPECT_EQ(windows(), Strings{"help"});
+}
+
+TEST_F(MapTest, AButtonThatAPieceLacksIsLoggedAndTheRestStillWork) {
+  struct Case {
+    const char *file, *button;
+    bool is_its_picture;  // which is then logged as missing too
+  };
+  for (const Case& c : {Case{"CUI/quillmarsh/big_mappoint_2.json", "map_btn", true},
+                        {"CUI/quillmarsh/UserInfo.json", "tilitItem", false}}) {
+    SCOPED_TRACE(c.button);
+    lose_widget(c.file, c.button);
+    saved("bubblelife", 4);
+    launch_to_map();
+    EXPECT_EQ(text("starTxt"), "0/18");
+    EXPECT_TRUE(shows("timelable") && !shows("max"));
+    tap("toolsItem");
+    tap("backBtn");
+    EXPECT_EQ(windows(), Strings{"map"});
+    EXPECT_TRUE(take_error("guiObj is not null .............."));
+    EXPECT_EQ(take_error(fmt::format("no fitting widget \"{}\"", c.button)), c.is_its_picture);
+  }
 }
 
 TEST_F(MapTest, BackKeyAsksBeforeQuitting) {

@@ -54,6 +54,19 @@ TEST_F(ShopTest, UpgradesEndAtLevelSixAndTheColourBallHasNone) {
   EXPECT_EQ(player().get_gold(), 49);
 }
 
+TEST_F(ShopTest, AButtonThatTheRowsLackIsLoggedAndTheOtherStillWorks) {
+  for (const auto& [lost, kept, gold] :
+       {std::tuple{"buyItem", "intensifyItem", 150}, {"intensifyItem", "buyItem", 0}}) {
+    lose_widget("CUI/kit.json", lost);
+    open_shop(200);
+    tap(kept);
+    game->seconds(1);
+    EXPECT_EQ(windows(), Strings{"shop"}) << kept;
+    EXPECT_EQ(player().get_gold(), gold) << kept;
+    EXPECT_TRUE(take_error("guiObj is not null .............."));
+  }
+}
+
 TEST_F(ShopTest, EveryWayOutOfTheRefillClosesTheShopToo) {
   struct Case {
     const char* button;
