@@ -202,7 +202,7 @@ TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
   EXPECT_EQ(game->sounds(), (Strings{"sounds/game_music.mp3", "sounds/shoot.mp3"}));
 }
 
-// Each window left its marks as the other then changes the flags.
+// Each window is left with its marks as they were, and the other then changes the flags.
 TEST_F(LevelEndTest, SoundMarksShowTheFlagsAsTheyAreAtEachShow) {
   launch_to_map();
   const auto switch_both = [&] {
