@@ -193,5 +193,19 @@ TEST_F(ClientMgrTest, AFieldThatIsOnlyLoggedIsLoggedAsItCame) {
   EXPECT_EQ(told, Strings{"login initGamedata"}) << "no failure shown";
 }
 
+TEST_F(ClientMgrTest, ControlCharactersInAReplyAreLoggedEscaped) {
+  // A name that would end its line and begin a forged error line, in red.
+  const std::string name = R"(李£é\n\u001b[31mquillmarsh: x\t\u007f\u0085)";
+  const std::string before =
+      R"({"user": {"role_name": ")" + name + R"(", "tower_max": 3, "gold": 9},)";
+  client.login();
+  serve(web, before + "\r\n" + R"("stime": 9})");
+  wait_for_log("stime 9");
+  EXPECT_THAT(log.lines, testing::IsSupersetOf({
+                             "ClientMgr:login_callback_by_http:" + before + R"(\r\n"stime": 9})",
+                             std::string(R"(role_name 李£é\n\x1b[31mquillmarsh: x\t\x7f\u0085)"),
+                         }));
+}
+
 }  // namespace
 }  // namespace qm

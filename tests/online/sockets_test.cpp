@@ -17,9 +17,11 @@ constexpr TcpSocket::Wait kMoment{20};  // for waits that are meant to run out
 
 Message login_result(std::uint8_t result) { return Message(MSGID_CLIENT_LOGIN_RESP).put(result); }
 
-Message go_to(const Server& base) {
+constexpr std::string_view kElsewhere = "ignored.invalid";
+
+Message go_to(const Server& base, std::string_view address = kElsewhere) {
   return Message(MSGID_CLIENT_NOTIFY_ATTACH_BASEAPP)
-      .put_text("ignored.invalid")
+      .put_text(address)
       .put(base.port())
       .put_text("secret ticket");
 }
@@ -73,15 +75,15 @@ class SocketTest : public OnlineTest {
               Message(31).put_text("ann").put_text("secret word").bytes());
   }
 
-  void send_on_to(const Server& server) {
+  void send_on_to(const Server& server, std::string_view address = kElsewhere) {
     take_login();
     login->send(login_result(ENUM_LOGIN_SUCCESS));
-    login->send(go_to(server));
+    login->send(go_to(server, address));
     login.reset();
   }
 
-  void admit(const Message& entity = attached()) {
-    send_on_to(base_server);
+  void admit(const Message& entity = attached(), std::string_view address = kElsewhere) {
+    send_on_to(base_server, address);
     base = base_server.accept();
     EXPECT_EQ(base->receive().bytes(), Message(32).put_text("secret ticket").bytes());
     base->send(entity);
@@ -125,6 +127,21 @@ TYPED_TEST(SocketTest, ACallLogsInThroughBothServersAndGetsItsAnswer) {
   this->base->write(burst.substr(burst.size() - 9));
   wait_until([&] { return player.name == "Ann"; }, this->tick);
   EXPECT_EQ(this->logged("NetPlayer:get_server_time_resp"), 300);
+}
+
+TYPED_TEST(SocketTest, WhatTheServersSendIsLoggedWithItsControlCharactersEscaped) {
+  // An address that would write a forged error line, clear the screen and set the window's title.
+  const std::string address = "x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07";
+  EXPECT_TRUE(this->say_while("hello", [&] {
+    this->admit(attached().put(index(Property::name)).put_text("Eve\x1b[8m\u0085"), address);
+  }));
+  EXPECT_EQ(this->base->receive().bytes(), said("hello"));
+  EXPECT_THAT(this->log.lines,
+              testing::Contains(testing::EndsWith(fmt::format(
+                  R"( x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07 {})", this->base_server.port()))));
+  EXPECT_THAT(this->log.lines, testing::Contains(R"(NetPlayer:set_name Eve\x1b[8m\u0085)"));
+  const auto is_raw = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
+  for (const auto& line : this->log.lines) EXPECT_FALSE(std::ranges::any_of(line, is_raw)) << line;
 }
 
 TYPED_TEST(SocketTest, WithoutASoundKeyItSaysWhyAndDoesNotConnect) {
