@@ -127,6 +127,24 @@ TYPED_TEST(SocketTest, ACallLogsInThroughBothServersAndGetsItsAnswer) {
   this->base->write(burst.substr(burst.size() - 9));
   wait_until([&] { return player.name == "Ann"; }, this->tick);
   EXPECT_EQ(this->logged("NetPlayer:get_server_time_resp"), 300);
+  EXPECT_EQ(this->logged(":onLoginFail"), 0);
+}
+
+TYPED_TEST(SocketTest, AServerThatFloodsTheClientIsHeldBackUntilItIsCaughtUpWith) {
+  this->log_in();
+  const Packet largest = sealed(Message(77).put_text(std::string(Message::kMostBytes - 4, 'x')));
+  // Far more than the client's queue and the system's buffers hold together.
+  constexpr std::size_t kMemory = 128 << 20;
+  const std::size_t sent = this->base->flood(largest, kMemory);
+  EXPECT_LT(sent, kMemory);
+
+  // Nothing is lost, and the connection stays.
+  if (const auto begun = sent % largest.size()) this->base->write(largest.substr(begun));
+  const auto count = static_cast<int>((sent + largest.size() - 1) / largest.size());
+  wait_until([&] { return this->logged("process_tick:NO:MSG_ID 77") == count; }, this->tick);
+  EXPECT_TRUE(this->client.has_logined);
+  EXPECT_TRUE(this->say("after"));
+  EXPECT_EQ(this->base->receive().bytes(), said("after"));
 }
 
 TYPED_TEST(SocketTest, WhatTheServersSendIsLoggedWithItsControlCharactersEscaped) {
@@ -279,8 +297,12 @@ using SocketMgrTest = SocketTest<SocketMgr>;
 
 TEST_F(SocketMgrTest, CallsMadeDuringTheLoginGoOutInTheirOrder) {
   say("one");
-  say("two");
-  send_on_to(base_server);
+  take_login();
+  login->send(login_result(ENUM_LOGIN_SUCCESS));
+  wait_until([this] { return logged("SocketMgr:login_resp 0") > 0; }, tick);
+  say("two");  // between the good result and the move to the base server
+  login->send(go_to(base_server));
+  login.reset();
   base = base_server.accept();
   base->receive();
   say("three");
