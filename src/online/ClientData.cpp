@@ -39,16 +39,10 @@ Field list(std::string_view name, std::vector<Field> entry) {
   return {name, Field::list, std::move(entry)};
 }
 
-std::string as_logged(const json* value) {
-  if (!value) return "null";
-  return value->is_string() ? value->get<std::string>() : encode_json(*value);
-}
-
 // Gathers the log lines that tell of the fields, for as long as those used are as they should be.
 bool read_fields(const json& record, const Fields& fields, std::vector<std::string>& lines) {
   return std::ranges::all_of(fields, [&](const Field& field) {
-    const auto found = record.find(field.name);
-    const json* value = field.name.empty() ? &record : found == record.end() ? nullptr : &*found;
+    const json* value = field.name.empty() ? &record : find_field(record, field.name);
     const auto read_inner = [&](const json& one) { return read_fields(one, field.inner, lines); };
     switch (field.kind) {
       case Field::logged:

@@ -23,6 +23,14 @@ void log_trial_reply(std::string_view name, int status, std::string_view body) {
   if (!decode_json(body)) log_failure(kHttpMalformed);
 }
 
+// The log tells of any server time that a reply gives; only a sound one is kept.
+void take_server_time(GameManager& manager, const nlohmann::json& reply) {
+  const auto* time = find_field(reply, "stime");
+  if (!time || is_empty_field(reply, "stime")) return;
+  cclog("stime {}", as_logged(time));
+  if (const auto sound = number_field(reply, "stime")) manager.setServertime(*sound);
+}
+
 }  // namespace
 
 HttpMgr::HttpMgr(GameWorld& world)
@@ -91,10 +99,7 @@ void HttpMgr::deliver(const HttpCallback& reply, std::string_view body) {
   if (body.empty()) return reply(kHttpOk, nullptr);
   const Record data = decode_json(body);
   if (!data) return re_callBack(kHttpMalformed, {});
-  if (const auto time = number_field(*data, "stime")) {
-    cclog("stime {}", *time);
-    world_.game_manager->setServertime(*time);
-  }
+  take_server_time(*world_.game_manager, *data);
   reply(kHttpOk, data.get());
 }
 

@@ -38,6 +38,16 @@ std::string as_utf8(std::string_view bytes) {
   return decode_json(encode_json(bytes))->get<std::string>();
 }
 
+const json* find_field(const json& record, std::string_view name) {
+  const auto field = record.find(name);
+  return field == record.end() ? nullptr : &*field;
+}
+
+std::string as_logged(const json* value) {
+  if (!value) return "null";
+  return value->is_string() ? value->get<std::string>() : encode_json(*value);
+}
+
 std::optional<std::int64_t> number_field(const json& record, std::string_view name) {
   const auto field = record.find(name);
   if (field == record.end() || field->is_structured()) return std::nullopt;

@@ -21,6 +21,11 @@ Record decode_record(std::string_view text);
 std::string encode_json(const nlohmann::json& value);
 std::string as_utf8(std::string_view bytes);
 
+// None when the record is no map or lacks it.
+const nlohmann::json* find_field(const nlohmann::json& record, std::string_view name);
+// How the log tells of a field: a text as it stands, anything else as JSON, and a missing field
+// (none) as null.
+std::string as_logged(const nlohmann::json* value);
 // A whole number from 0 up, which the services write either bare or as a text of digits.
 std::optional<std::int64_t> number_field(const nlohmann::json& record, std::string_view name);
 // It is there, but null or "".

@@ -12,25 +12,26 @@
 namespace qm {
 namespace {
 
-// What the report service holds of the player.
-struct Standing {
+// The tool counts that the report service holds, when it gives all five as they should be.
+std::optional<PerItem<std::int64_t>> read_counts(const nlohmann::json& reply) {
   PerItem<std::int64_t> counts;
-  int best_level = 0;
-};
-
-std::optional<Standing> read_standing(const nlohmann::json& reply) {
-  Standing standing;
   for (const ItemId tool : kTools) {
     const auto count = number_field(reply, fmt::format("item{}", number_of(tool)));
     if (!count) return std::nullopt;
-    standing.counts[tool] = *count;
+    counts[tool] = *count;
   }
-  if (is_empty_field(reply, "tower_max")) return standing;
+  return counts;
+}
+
+// The best level that the service holds; nothing, null or "" names none. A best level is always a
+// main level, since the map opens its chapters by it, so anything else is logged and left.
+std::optional<int> read_best_level(const nlohmann::json& reply) {
+  const auto* field = find_field(reply, "tower_max");
+  if (!field || is_empty_field(reply, "tower_max")) return std::nullopt;
   const auto level = number_field(reply, "tower_max");
-  if (!level || *level > kRewardLevelBase + kRewardLevelCount) return std::nullopt;
-  standing.best_level = static_cast<int>(*level);
-  if (standing.best_level != 0 && !is_level(standing.best_level)) return std::nullopt;
-  return standing;
+  if (level && *level <= kLastMainLevel) return static_cast<int>(*level);
+  cclog("GameLost: the best level in the reply names no main level: {}", as_logged(field));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -66,10 +67,13 @@ void GameLost::go_play_end(std::string_view report) {
 void GameLost::play_endCallBack(int status, const nlohmann::json* reply) {
   if (status == kHttpRefused) world_.http_manager->showErrorDlg();
   if (status != kHttpOk) return;
-  const auto standing = reply ? read_standing(*reply) : std::nullopt;
-  if (!standing) return cclog("GameLost: the reply to the report cannot be read");
-  for (const ItemId tool : kTools) player().setItemCount(tool, standing->counts[tool]);
-  player().set_towermax(standing->best_level);
+  if (!reply) return cclog("GameLost: the reply to the report is empty");
+  if (const auto counts = read_counts(*reply)) {
+    for (const ItemId tool : kTools) player().setItemCount(tool, (*counts)[tool]);
+  } else {
+    cclog("GameLost: the reply to the report holds no sound tool counts");
+  }
+  if (const auto level = read_best_level(*reply)) player().set_towermax(*level);
 }
 
 }  // namespace qm

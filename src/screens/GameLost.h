@@ -16,7 +16,8 @@ class GameLost : public LayoutWindow {
 
   // Reports the end of a level to the report service; nothing in the game does.
   void go_play_end(std::string_view report);
-  // Takes the tool counts and the best level from the reply: all of them, or none.
+  // Takes the five tool counts from the reply when all are sound, and the best level when it is
+  // one; each without the other.
   void play_endCallBack(int status, const nlohmann::json* reply);
 };
 

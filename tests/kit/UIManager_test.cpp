@@ -162,6 +162,29 @@ TEST_F(UIManagerTest, SlotsCloseTheirRivalsEachInItsOwnWay) {
   EXPECT_EQ(stack(), Strings{});
 }
 
+TEST_F(UIManagerTest, AWindowLeavesItsSlotWhenItIsClosedOrHidden) {
+  const std::pair<Strings, Strings> slots[] = {
+      {{"hero", "mail"}, {"hero destroyed", "mail off"}},
+      {{"atlas"}, {"atlas destroyed"}},
+  };
+  for (const auto& [names, notes] : slots) {
+    for (const auto& name : names) manager().show_window(name);
+    take_notes();
+    manager().close_all_window();
+    manager().close_all_window();
+    EXPECT_EQ(take_notes(), notes);
+    EXPECT_EQ(stack(), Strings{});
+  }
+
+  // Or a rival would close it once more, here destroying a window that was only hidden.
+  manager().show_window("hero");
+  manager().hide_window("hero");
+  take_notes();
+  manager().show_window("atlas");
+  EXPECT_EQ(take_notes(), Strings{"atlas on"});
+  EXPECT_TRUE(manager().find_window("hero"));
+}
+
 TEST_F(UIManagerTest, OnlySideZeroPutsASmallWindowOnTheLeft) {
   for (const auto& [side, x] : {std::pair{0, 5.0}, {1, 400.0}, {-1, 400.0}}) {
     EXPECT_EQ(UIManager::small_win_param(side), (Rect{x, 48, 389, 429})) << side;

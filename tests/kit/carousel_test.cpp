@@ -73,7 +73,11 @@ TEST_F(CarouselTest, FollowsTheFingerAndThenSettlesOnTheNearestCard) {
     EXPECT_EQ(x_of(1), x);
   }
 
-  swipe(-308);  // halfway, where the first of the two wins
+  // Halfway, where the first of the two wins. In one move, so that both stand exactly as near.
+  game->touch(TouchPhase::began, {360, kCardY});
+  game->touch(TouchPhase::moved, {52, kCardY});
+  game->touch(TouchPhase::ended, {52, kCardY});
+  EXPECT_EQ(x_of(2) - 360, 360 - x_of(1));
   EXPECT_EQ(carousel.itemsTaget->Num, 1);
   draw();
   swipe(-20);

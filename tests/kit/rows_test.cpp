@@ -31,17 +31,21 @@ TEST_F(RowsTest, AGunRowStartsInItsGunsStateAndToggles) {
   EXPECT_EQ(texts(*rows[2]->view), Strings{"已开启无限子弹模式"});
   draw();
 
+  // The key sound follows the stored switch alone.
   arsenalItem& row = *rows[2];
-  store().set_bool("EffSong", true);
   row.gunBtn->setTouchClickFun([&](AbstractNode&) { older.note("click"); });
-  tap(*row.gunBtn);
-  EXPECT_EQ(row.getSelectedIndex(), unlock);
+  for (const bool is_on : {false, true}) {
+    store().set_bool("EffSong", is_on);
+    tap(*row.gunBtn);
+    EXPECT_EQ(heard("sounds/key.wav"), is_on ? 1 : 0);
+  }
+  EXPECT_EQ(row.getSelectedIndex(), equip);
   row.setgunBtnFun([&] { older.note("state {}", static_cast<int>(row.getSelectedIndex())); });
   tap(*row.gunBtn);
   EXPECT_EQ(heard("sounds/key.wav"), 1);
   row.setgunImageFun([&](AbstractNode&) { older.note("picture"); });
   game->tap(row.view->position());
-  EXPECT_EQ(older.notes, (Strings{"click", "state 1", "picture"}));
+  EXPECT_EQ(older.notes, (Strings{"click", "click", "state 2", "picture"}));
 }
 
 TEST_F(RowsTest, AChatBubbleGrowsWithItsLetters) {
@@ -71,6 +75,7 @@ TEST_F(RowsTest, OwnMessagesStandOnTheRightAndNoneLeavesItsBubble) {
     row->set_position({0, y -= row->get_height() + 15});
     const Rect bubble = row->chatbg->screen_box();
     const Rect text = row->chatlable->screen_box();
+    EXPECT_EQ(row->get_height(), 185) << letters;
     EXPECT_EQ(row->namelable->text(), is_own ? "我" : "青蛙");
     EXPECT_EQ(is_own ? bubble.right() : bubble.x, is_own ? 590 : 130);
     EXPECT_TRUE(bubble.contains({text.x, text.y}) && bubble.contains({text.right(), text.top()}))

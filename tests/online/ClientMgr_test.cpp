@@ -164,7 +164,10 @@ TEST_F(ClientMgrTest, AReplyThatLacksAFieldOrHasAWrongOneStoresNothing) {
   handlers.get_ranking1_callback_by_http(0, R"({"rank": []})");
   handlers.get_ranking1_callback_by_http(0, R"({"stime": 9, "rank": {}})");
   handlers.chat_send_callback_by_http(0, "{}");
-  EXPECT_EQ(told, Strings(3, "loginfial show"));
+  for (const auto* friends : {R"({"friends": {}})", R"({"friends": 7})", "{}"}) {
+    handlers.friend_list_callback_by_http(0, friends);
+  }
+  EXPECT_EQ(told, Strings(6, "loginfial show"));
   EXPECT_EQ(store().values(), before);
 }
 
@@ -191,6 +194,67 @@ TEST_F(ClientMgrTest, AFieldThatIsOnlyLoggedIsLoggedAsItCame) {
   }
   EXPECT_EQ(log.lines.at(1), "tower_max null") << "missing";
   EXPECT_EQ(told, Strings{"login initGamedata"}) << "no failure shown";
+}
+
+TEST_F(ClientMgrTest, AFieldThatIsOnlyLoggedMayBeEmptyOrMissing) {
+  struct Case {
+    std::function<void()> call;
+    std::string handler, field;
+    std::string reply;  // with @ where the field goes
+    std::string told;   // how the only hand-over begins, if there is one
+  };
+  // clang-format off
+  const Case cases[] = {
+      {[&] { client.play_start(3); }, "ClientMgr:play_start", "gold", R"({@"stime": 9})",
+       "buygoods enter"},
+      {[&] { client.use_gold(5); }, "ClientData:use_gold", "gold", R"({@"stime": 9})", ""},
+      {[&] { client.get_ranking1(); }, "ClientMgr:get_ranking1", "sn",
+       R"({"stime": 9, "rank": [{@"role_name": "a", "point": 1}]})", "ranklist 1"},
+      {[&] { client.get_ranking2(); }, "ClientMgr:get_ranking2", "sn",
+       R"({"stime": 9, "rank": [{@"role_name": "a", "point": 1}]})", "ranklist 2"},
+      {[&] { client.get_tower(); }, "ClientMgr:get_tower", "id",
+       R"({"stime": 9, "tower": [{@"star": 1, "point": 2}]})", ""},
+      {[&] { client.friend_list(); }, "ClientData:friend_list", "user_id",
+       R"({"friends": [{@"role_name": "a", "newmsg": "0"}]})", "friendlist [{"},
+      {[&] { client.chat_getmsg(); }, "ClientMgr:chat_getmsg", "time",
+       R"([{@"name": "a", "msg": "m"}])", "Wechat chat [{"},
+  };
+  // clang-format on
+  for (const auto& [call, handler, field, reply, hand_over] : cases) {
+    for (const bool is_there : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", handler, is_there));
+      manager.setServertime(1);
+      log.lines.clear();
+      std::string body = reply;
+      body.replace(body.find('@'), 1, is_there ? fmt::format(R"("{}": "", )", field) : "");
+      call();
+      serve(web, body);
+      wait_for_log(handler + "_callback_by_http:" + body);
+      EXPECT_THAT(log.lines, testing::Contains(field + (is_there ? " " : " null")));
+      EXPECT_EQ(logged("返回错误码"), 0);
+      EXPECT_EQ(manager.getServertime(), body.find("stime") == body.npos ? 1 : 9);
+      if (hand_over.empty()) {
+        EXPECT_EQ(told, Strings{});
+      } else {
+        EXPECT_THAT(told, testing::ElementsAre(testing::StartsWith(hand_over)));
+      }
+      told.clear();
+    }
+  }
+}
+
+TEST_F(ClientMgrTest, ControlCharactersInAReplyAreLoggedEscaped) {
+  // A name that would end its line and begin a forged error line, in red.
+  const std::string name = R"(李£é\n\u001b[31mquillmarsh: x\t\u007f\u0085)";
+  const std::string before =
+      R"({"user": {"role_name": ")" + name + R"(", "tower_max": 3, "gold": 9},)";
+  client.login();
+  serve(web, before + "\r\n" + R"("stime": 9})");
+  wait_for_log("stime 9");
+  EXPECT_THAT(log.lines, testing::IsSupersetOf({
+                             "ClientMgr:login_callback_by_http:" + before + R"(\r\n"stime": 9})",
+                             std::string(R"(role_name 李£é\n\x1b[31mquillmarsh: x\t\x7f\u0085)"),
+                         }));
 }
 
 }  // namespace

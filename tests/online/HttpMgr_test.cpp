@@ -53,21 +53,28 @@ TEST_F(HttpMgrTest, StartingTheGameSendsNothingAndARequestLeavesNothingRunning) 
   EXPECT_EQ(running(), idle);
 }
 
-TEST_F(HttpMgrTest, AReplyIsDecodedAndOnlyASoundServerTimeIsKept) {
-  const std::tuple<const char*, const char*, int> cases[] = {
-      {R"({"stime": 500})", R"(0 {"stime":500})", 500},
-      {R"({"stime": "600"})", R"(0 {"stime":"600"})", 600},
-      {"", "0 none", 600},
-      {"[1]", "0 [1]", 600},
-      {R"({"stime": ""})", R"(0 {"stime":""})", 600},
-      {R"({"stime": 7.5})", R"(0 {"stime":7.5})", 600},
-      {R"({"stime": [7]})", R"(0 {"stime":[7]})", 600},
+TEST_F(HttpMgrTest, AReplyIsDecodedAndOnlyASoundServerTimeIsKeptThoughAnyIsLogged) {
+  const std::tuple<const char*, const char*, int, const char*> cases[] = {
+      {R"({"stime": 500})", R"(0 {"stime":500})", 500, "stime 500"},
+      {R"({"stime": "600"})", R"(0 {"stime":"600"})", 600, "stime 600"},
+      {"", "0 none", 600, ""},
+      {"[1]", "0 [1]", 600, ""},
+      {R"({"stime": ""})", R"(0 {"stime":""})", 600, ""},
+      {R"({"stime": null})", R"(0 {"stime":null})", 600, ""},
+      {R"({"stime": 7.5})", R"(0 {"stime":7.5})", 600, "stime 7.5"},
+      {R"({"stime": "soon"})", R"(0 {"stime":"soon"})", 600, "stime soon"},
+      {R"({"stime": [7]})", R"(0 {"stime":[7]})", 600, "stime [7]"},
   };
-  for (const auto& [body, reply, time] : cases) {
+  for (const auto& [body, reply, time, line] : cases) {
+    log.lines.clear();
     http.Reques("ping&a=1", noting());
     EXPECT_EQ(serve(web, body), "/ketz/api.php?type=ping&a=1");
     EXPECT_EQ(next_reply(), reply);
     EXPECT_EQ(world().game_manager->getServertime(), time) << body;
+    Strings times;
+    std::ranges::copy_if(log.lines, std::back_inserter(times),
+                         [](const std::string& logged) { return logged.starts_with("stime "); });
+    EXPECT_EQ(times, *line ? Strings{line} : Strings{}) << body;
   }
 }
 
@@ -189,7 +196,7 @@ TEST_F(HttpMgrTest, BuyingAToolInBattleIsReportedOnlyWhenItIsPaid) {
   EXPECT_FALSE(web.has_caller());
 }
 
-TEST_F(HttpMgrTest, TheLostScreensReportTakesAWholeReplyOrNothingOfIt) {
+TEST_F(HttpMgrTest, TheLostScreensReportTakesTheCountsAndTheBestLevelEachWhenSound) {
   GameLost lost(world());
   world().battle_manager->addinBattleGold(7);
   lost.go_play_end("a&b");
@@ -198,25 +205,32 @@ TEST_F(HttpMgrTest, TheLostScreensReportTakesAWholeReplyOrNothingOfIt) {
             "/ketz/api.php?type=play_end&gold_add=7&battle=0&data=a%26b");
   wait_for_log("没有初始化：loginfial");
 
-  const std::tuple<const char*, int, int> cases[] = {
-      {R"("item5": 5)", 1, 0},
-      {R"("tower_max": 9)", 1, 0},
-      {R"("item5": -5, "tower_max": 9)", 1, 0},
-      {R"("item5": 5, "tower_max": 67)", 1, 0},
-      {R"("item5": 5, "tower_max": 4294967305)", 1, 0},
-      {R"("item5": 5, "tower_max": "")", 11, 0},
-      {R"("item5": 5, "tower_max": "9")", 11, 9},
+  // The best level only rises, so each row reaches beyond the one before it.
+  const std::tuple<const char*, bool, int> cases[] = {
+      {R"("item5": 5)", true, 0},
+      {R"("tower_max": 3)", false, 3},
+      {R"("item5": -5, "tower_max": 4)", false, 4},
+      {R"("item5": 5, "tower_max": "")", true, 4},
+      {R"("item5": 5, "tower_max": null)", true, 4},
+      {R"("item5": 5, "tower_max": "9")", true, 9},
+      {R"("item5": 5, "tower_max": 12.5)", true, 9},
+      {R"("item5": 5, "tower_max": 67)", true, 9},
+      {R"("item5": 5, "tower_max": 10005)", true, 9},
+      {R"("item5": 5, "tower_max": 4294967306)", true, 9},
+      {R"("item5": 5, "tower_max": 66)", true, 66},
   };
-  for (const auto& [rest, bombs, best] : cases) {
+  for (const auto& [rest, are_counts_taken, best] : cases) {
+    world().player_manager->setItemCount(ItemId::bomb, 1);
     const auto body =
         fmt::format(R"({{"item1": 11, "item2": 2, "item3": 3, "item4": 4, {}}})", rest);
     http.recall();
     serve(web, body);
     wait_for_log(body);
-    EXPECT_EQ(store().get_integer("itemCount1"), bombs) << rest;
+    EXPECT_EQ(store().get_integer("itemCount1"), are_counts_taken ? 11 : 1) << rest;
     EXPECT_EQ(store().get_integer("towermax"), best) << rest;
   }
   EXPECT_EQ(store().get_integer("itemCount5"), 5);
+  EXPECT_EQ(logged("GameLost: the best level in the reply names no main level"), 4);
 }
 
 }  // namespace

@@ -60,13 +60,23 @@ TEST_F(ConsoleTest, EveryLineAfterTheOpeningIsNumberedAndMirrored) {
   for (const auto* line : {"[1] a 5", "[2]", "[3] bad \uFFFD byte", "[4] comd: quit()"}) {
     EXPECT_EQ(receive(), line);
   }
+  // Neither a line of the game nor a text of the console may begin a line of its own or drive
+  // the terminal that shows it.
+  cclog("two\nlines\x1b[0m");
+  peer->write(
+      "\x81\x08"
+      "a\r\n\x1b]0;\x07");
+  for (const auto* line : {R"([5] two\nlines\x1b[0m)", R"([6] comd: a\r\n\x1b]0;\x07)"}) {
+    EXPECT_EQ(receive(), line);
+  }
+  EXPECT_EQ(log.lines.back(), R"([6] comd: a\r\n\x1b]0;\x07)");
   EXPECT_TRUE(take_error("[3] bad"));
   EXPECT_FALSE(device.has_quit());
 
   peer.reset();
-  wait_for_log("[5] ClientWebSocket:on_close");
+  wait_for_log("[7] ClientWebSocket:on_close");
   cclog("unheard");
-  EXPECT_EQ(log.lines.back(), "[6] unheard");
+  EXPECT_EQ(log.lines.back(), "[8] unheard");
   EXPECT_TRUE(engine.scheduler.entries().empty());
   console.reset();
   cclog("plain");

@@ -61,6 +61,22 @@ void Peer::write(std::string_view bytes) {
   wait_until(is_done, pump_);
 }
 
+std::size_t Peer::flood(std::string_view bytes, std::size_t most) {
+  std::size_t sent = 0;
+  for (pollfd watched{.fd = handle_, .events = POLLOUT, .revents = 0}; sent < most;) {
+    const std::string_view rest = bytes.substr(sent % bytes.size());
+    const auto count = ::send(handle_, rest.data(), rest.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (count > 0) {
+      sent += count;
+    } else if (count < 0 && errno != EAGAIN) {
+      throw std::runtime_error("the client has hung up");
+    } else if (poll(&watched, 1, 1000) == 0) {
+      break;
+    }
+  }
+  return sent;
+}
+
 void Peer::flush() {
   int unacknowledged = 0;
   wait_until([&] { return ioctl(handle_, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0; },

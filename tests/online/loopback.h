@@ -31,6 +31,9 @@ class Peer {
   // Stops early if the client has gone.
   void write(std::string_view bytes);
   void send(const Message& message) { write(sealed(message)); }
+  // Writes the bytes over and over, without pumping, until `most` have gone or the client has
+  // taken none for a second. Gives how many went.
+  std::size_t flood(std::string_view bytes, std::size_t most);
   // Until all that was written lies with the client.
   void flush();
   void close();

@@ -17,9 +17,11 @@ constexpr TcpSocket::Wait kMoment{20};  // for waits that are meant to run out
 
 Message login_result(std::uint8_t result) { return Message(MSGID_CLIENT_LOGIN_RESP).put(result); }
 
-Message go_to(const Server& base) {
+constexpr std::string_view kElsewhere = "ignored.invalid";
+
+Message go_to(const Server& base, std::string_view address = kElsewhere) {
   return Message(MSGID_CLIENT_NOTIFY_ATTACH_BASEAPP)
-      .put_text("ignored.invalid")
+      .put_text(address)
       .put(base.port())
       .put_text("secret ticket");
 }
@@ -73,15 +75,15 @@ class SocketTest : public OnlineTest {
               Message(31).put_text("ann").put_text("secret word").bytes());
   }
 
-  void send_on_to(const Server& server) {
+  void send_on_to(const Server& server, std::string_view address = kElsewhere) {
     take_login();
     login->send(login_result(ENUM_LOGIN_SUCCESS));
-    login->send(go_to(server));
+    login->send(go_to(server, address));
     login.reset();
   }
 
-  void admit(const Message& entity = attached()) {
-    send_on_to(base_server);
+  void admit(const Message& entity = attached(), std::string_view address = kElsewhere) {
+    send_on_to(base_server, address);
     base = base_server.accept();
     EXPECT_EQ(base->receive().bytes(), Message(32).put_text("secret ticket").bytes());
     base->send(entity);
@@ -125,6 +127,39 @@ TYPED_TEST(SocketTest, ACallLogsInThroughBothServersAndGetsItsAnswer) {
   this->base->write(burst.substr(burst.size() - 9));
   wait_until([&] { return player.name == "Ann"; }, this->tick);
   EXPECT_EQ(this->logged("NetPlayer:get_server_time_resp"), 300);
+  EXPECT_EQ(this->logged(":onLoginFail"), 0);
+}
+
+TYPED_TEST(SocketTest, AServerThatFloodsTheClientIsHeldBackUntilItIsCaughtUpWith) {
+  this->log_in();
+  const Packet largest = sealed(Message(77).put_text(std::string(Message::kMostBytes - 4, 'x')));
+  // Far more than the client's queue and the system's buffers hold together.
+  constexpr std::size_t kMemory = 128 << 20;
+  const std::size_t sent = this->base->flood(largest, kMemory);
+  EXPECT_LT(sent, kMemory);
+
+  // Nothing is lost, and the connection stays.
+  if (const auto begun = sent % largest.size()) this->base->write(largest.substr(begun));
+  const auto count = static_cast<int>((sent + largest.size() - 1) / largest.size());
+  wait_until([&] { return this->logged("process_tick:NO:MSG_ID 77") == count; }, this->tick);
+  EXPECT_TRUE(this->client.has_logined);
+  EXPECT_TRUE(this->say("after"));
+  EXPECT_EQ(this->base->receive().bytes(), said("after"));
+}
+
+TYPED_TEST(SocketTest, WhatTheServersSendIsLoggedWithItsControlCharactersEscaped) {
+  // An address that would write a forged error line, clear the screen and set the window's title.
+  const std::string address = "x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07";
+  EXPECT_TRUE(this->say_while("hello", [&] {
+    this->admit(attached().put(index(Property::name)).put_text("Eve\x1b[8m\u0085"), address);
+  }));
+  EXPECT_EQ(this->base->receive().bytes(), said("hello"));
+  EXPECT_THAT(this->log.lines,
+              testing::Contains(testing::EndsWith(fmt::format(
+                  R"( x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07 {})", this->base_server.port()))));
+  EXPECT_THAT(this->log.lines, testing::Contains(R"(NetPlayer:set_name Eve\x1b[8m\u0085)"));
+  const auto is_raw = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
+  for (const auto& line : this->log.lines) EXPECT_FALSE(std::ranges::any_of(line, is_raw)) << line;
 }
 
 TYPED_TEST(SocketTest, WithoutASoundKeyItSaysWhyAndDoesNotConnect) {
@@ -262,8 +297,12 @@ using SocketMgrTest = SocketTest<SocketMgr>;
 
 TEST_F(SocketMgrTest, CallsMadeDuringTheLoginGoOutInTheirOrder) {
   say("one");
-  say("two");
-  send_on_to(base_server);
+  take_login();
+  login->send(login_result(ENUM_LOGIN_SUCCESS));
+  wait_until([this] { return logged("SocketMgr:login_resp 0") > 0; }, tick);
+  say("two");  // between the good result and the move to the base server
+  login->send(go_to(base_server));
+  login.reset();
   base = base_server.accept();
   base->receive();
   say("three");

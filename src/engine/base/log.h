@@ -13,7 +13,8 @@ enum class LogLevel { info, error };
 using LogFunction = std::function<void(LogLevel, std::string_view line)>;
 
 // Replaces the function that every line passes through, at first one that writes to standard
-// error, and gives back the one before. Like all logging, for the main thread only.
+// error, and gives back the one before. It is given each line with its control characters
+// escaped, a newline as \n and ESC as \x1b. Like all logging, for the main thread only.
 LogFunction set_log_function(LogFunction function);
 
 void write_log(LogLevel level, std::string_view line);
