@@ -101,4 +101,11 @@ Strings BattleTest::field_labels() {
   return texts;
 }
 
+std::vector<const Node*> BattleTest::field_nodes() {
+  std::vector<const Node*> nodes;
+  each_visible(world().layer_manager->get_layer_model(),
+               [&](const Node& node) { nodes.push_back(&node); });
+  return nodes;
+}
+
 }  // namespace qm
