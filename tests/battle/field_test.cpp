@@ -62,8 +62,8 @@ TEST_F(FieldTest, APushBackLosesATenthEachFrameAndEndsExactlyAtNought) {
     int wave_level;         // 0: a landing's push-back
     int frames_before = 1;  // into the descent
   };
-  // The last row is a wave of 5 whose twentieth frame falls on a culling, which only a push-back
-  // faster than 3 skips.
+  // In the last row a wave of 5 has lost twenty tenths when the field next culls, which a
+  // push-back faster than 3 would skip.
   constexpr std::array<double, 7> kStrengths{1.2, 3, 5, 7, 9, 11, 13};
   for (const auto& [level, frames_before] :
        {Case{0}, {1}, {2}, {3}, {4}, {5}, {6}, {2, 200 - 20 - 1}}) {

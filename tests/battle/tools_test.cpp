@@ -76,7 +76,7 @@ TEST_F(ToolTest, ABlastThatDropsNothingIsPraisedBesideIt) {
 TEST_F(ToolTest, ABubbleAtExactlyABlastsRadiusIsInsideIt) {
   start({.grid = {"8.2.3...."}});
   const auto centre = shared().get_hitball_bypoint(cell_centre(1, 3, shared().topheight));
-  const Bubbles swept = shared().get_hb_bydis(*centre, 150);  // as far from either
+  const Bubbles swept = shared().get_hb_bydis(*centre, 150);  // the key and the 3 are as far
   ASSERT_EQ(swept.size(), 2u) << "never the key";
   EXPECT_EQ(swept[0].get(), centre);
   EXPECT_EQ(swept[1]->getface(), BallFace{3});
