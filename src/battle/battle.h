@@ -115,7 +115,7 @@ class battle {
     int combo = 0;  // matching shots in a row; a miss sets it back to -1
     int anger = 0;
     int lableNum = 0;              // bubbles that this shot has removed
-    std::optional<Vec2> lastball;  // where its burst began
+    std::optional<Vec2> lastball;  // where its burst or blast began
 
     double shake = 0;
     int onshake = 0;

@@ -103,6 +103,8 @@ void battle::bomb_hit(const hitchball& bomb) {
     bubble->just_big_bombhit();
   }
   round_->lableNum += static_cast<int>(swept.size());
+  // Should nothing fall, the shot's praise stands by the blast.
+  round_->lastball = bomb.get_position();
   totelScore(static_cast<int>(swept.size()), false);
   world_.battle_manager->set_willfall();
 }

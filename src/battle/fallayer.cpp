@@ -16,7 +16,10 @@ constexpr double kCreepSpeed = 0.1;
 constexpr double kUsualSpeed = 0.3;
 constexpr double kRushSpeed = 7;
 
-constexpr double kPushBackDecay = 0.1;
+// Push-back speeds are counted in these.
+constexpr int kTenthsPerPoint = 10;
+// A frame that culls while the push-back is faster than 3 a frame does not move the field.
+constexpr int kFastestCullingPush = 3 * kTenthsPerPoint;
 // The boss is announced when the ceiling comes down to here.
 constexpr double kBannerLine = 1150;
 
@@ -41,6 +44,10 @@ fallayer::fallayer(GameWorld& world, double screenNum)
 void fallayer::set_position(Vec2 position) {
   current_y = position.y;
   ballayer->set_position(position);
+}
+
+void fallayer::set_respeed(double points_per_frame) {
+  respeed = static_cast<int>(std::lround(points_per_frame * kTenthsPerPoint));
 }
 
 void fallayer::init_ball(const std::vector<battleConfig::Row>& rows) {
@@ -95,21 +102,22 @@ void fallayer::go_fall() {
 }
 
 void fallayer::Update() {
+  const double push = static_cast<double>(respeed) / kTenthsPerPoint;
   if (is_frozen()) {
     if (respeed <= 0) return;
-    set_position({0, current_y + respeed});
-    respeed -= kPushBackDecay;
+    set_position({0, current_y + push});
+    --respeed;
     return;
   }
 
   if (--checkshow == 0) {
     checkshow = kFramesPerCulling;
-    if (respeed > 3) return;
+    if (respeed > kFastestCullingPush) return;
     cull();
   }
   const bool is_pushed = respeed > 0;
-  set_position({0, current_y + (is_pushed ? respeed - speed : -speed)});
-  if (is_pushed) respeed -= kPushBackDecay;
+  set_position({0, current_y + (is_pushed ? push - speed : -speed)});
+  if (is_pushed) --respeed;
   if (culled_at_ - current_y >= kDescentPerCulling) cull();
 
   if (hasBoss && height + current_y < kBannerLine) {

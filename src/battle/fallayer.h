@@ -27,7 +27,7 @@ class fallayer {
   void update_dearline();
 
   // A push-back, in place of one that is running.
-  void set_respeed(double points_per_frame) { respeed = points_per_frame; }
+  void set_respeed(double points_per_frame);
   // Freezes add up. A frozen field does not descend, but is still pushed back.
   void setfreeze(int seconds);
   bool is_frozen() const { return freezetime > 0; }
@@ -51,7 +51,9 @@ class fallayer {
 
   double current_y = 0;
   double speed = 0.5;
-  double respeed = 0;
+  // The push-back's speed, counted in whole tenths of a point a frame: it loses one each frame,
+  // and a step of 0.1 in floating point would leave a crumb above zero, one frame too many.
+  int respeed = 0;
   double dearline = 0;   // the lowest bubble's y
   bool hasBoss = false;  // whose banner is still to come
   bool ishide = false;   // the field has been culled on first slowing down

@@ -18,12 +18,13 @@ constexpr double kHitDistance = 70;
 constexpr double kLinkTolerance = 15;
 
 // On the field's layer. All sparks and all labels lie together, not each on its bubble, because a
-// win's hundreds are then drawn in two batches. The combo badge lies among the bubbles, so that it
-// stands over those that were there before it and under the sparks and labels of its burst.
+// win's hundreds are then drawn in two batches. The combo badge lies over them, as it would over
+// bubbles that carried their own: its burst's labels and sparks are then seen around it, and its
+// word and number are read whole.
 constexpr int kBallDepth = 5;
-constexpr int kBadgeDepth = 5;
 constexpr int kSparksDepth = 6;
 constexpr int kLabelDepth = 7;
+constexpr int kBadgeDepth = 8;
 
 constexpr Vec2 cell_centre(int row, int column, double topheight) {
   return {kLeftmost + 2 * kBallRadius * (column - 1) + (row % 2 == 0 ? kBallRadius : 0),

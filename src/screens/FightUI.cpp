@@ -150,9 +150,13 @@ void FightUI::ChangeCall() {
   if (battle* running = world_.battle_manager->battle) running->go_change();
 }
 
+// Also in the intro and while a ball flies, but not once the battle is decided: the field holds
+// still then, and a wave would be spent for nothing.
 void FightUI::ItemUse(ItemId tool) {
-  battle* running = world_.battle_manager->battle;
-  if (!running || world_.player_manager->getItemCount()[tool] <= 0) return;
+  const BattleManager& shared = *world_.battle_manager;
+  battle* running = shared.battle;
+  if (!running || shared.isWin != Outcome::playing) return;
+  if (world_.player_manager->getItemCount()[tool] <= 0) return;
   if (tool != ItemId::wave) return running->insert_item(tool);
   running->showWave();
   world_.audio_manager->playEffect("sounds/wave.mp3");

@@ -59,6 +59,37 @@ TEST_F(BossTest, ClosedInHeSpitsAlongTheCeilingThenNearbyAndNeverOutside) {
   EXPECT_THAT(rows().back(), MatchesRegex("\\.{7}[4-7]{2}"));
 }
 
+TEST_F(BossTest, AHitStopsHisClockAndTheEndOfHisOneShakeStartsItAfresh) {
+  options.stored = {{"itemLevel2", std::int64_t{6}}};
+  start({.grid = {"....B...."}, .boss_life = 3});
+  for (int i = 0; i < 3; ++i) controller().set_freeze();  // the field holds still for 30 s
+  frames_to_next_spit();
+  game->seconds(9);
+  throw_at({1, 5});
+  wait_for_hit();
+  game->frames(12 + 5);                                               // he shakes
+  EXPECT_TRUE(shared().get_boss(WinType::boss)->special_ball(true));  // what a flight would do
+  EXPECT_EQ(shared().boss->get_life(), 1);
+  const std::size_t before = bubbles();
+  frames_until([&] { return bubbles() > before; });
+  EXPECT_EQ(bubbles(), before + 4);
+  EXPECT_EQ(frames_to_next_spit(), 600);
+}
+
+TEST_F(BossTest, InACrowdedFieldHeNeverSpitsBesideABubbleByTheWalls) {
+  // Fifteen bubbles: all but him stand by the left wall.
+  Rows grid(14, "#........");
+  grid[0] = "#...B....";
+  for (options.seed = 1; options.seed <= 3; ++options.seed) {
+    start({.grid = grid, .boss_life = 1});
+    frames_to_next_spit();
+    frames_to_next_spit();
+    const Rows now = rows();
+    EXPECT_THAT(now.front(), MatchesRegex("#\\.[.4-7]{2}B[.4-7]\\.{3}"));
+    EXPECT_THAT(std::vector(now.begin() + 1, now.end()), testing::Each(std::string("#........")));
+  }
+}
+
 TEST_F(BossTest, TheBannersEndDoesNotLiftThePlayersPauseNorTheOtherWayRound) {
   for (const bool resumes_early : {false, true}) {
     enter({.grid = {"....B...."}, .boss_life = 1});

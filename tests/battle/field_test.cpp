@@ -56,6 +56,34 @@ TEST_F(FieldTest, TheFieldSlowsAsItComesDownAndTheDeadlineLosesTheLevel) {
   EXPECT_EQ(descent_in_a_frame(), 0);
 }
 
+TEST_F(FieldTest, APushBackLosesATenthEachFrameAndEndsExactlyAtNought) {
+  // On a field far above the deadline, which rushes down at 7 a frame but for the push-back.
+  struct Case {
+    int wave_level;         // 0: a landing's push-back
+    int frames_before = 1;  // into the descent
+  };
+  // In the last row a wave of 5 has lost twenty tenths when the field next culls, which a
+  // push-back faster than 3 would skip.
+  constexpr std::array<double, 7> kStrengths{1.2, 3, 5, 7, 9, 11, 13};
+  for (const auto& [level, frames_before] :
+       {Case{0}, {1}, {2}, {3}, {4}, {5}, {6}, {2, 200 - 20 - 1}}) {
+    SCOPED_TRACE(level);
+    options.stored = {{"itemLevel4", std::int64_t{level}}, {"itemCount4", std::int64_t{1}}};
+    enter({.grid = {"8........"}, .screens = 4});
+    frames_until([&] { return shared().isbegin; });
+    game->frames(frames_before);
+    level == 0 ? controller().hit_respeend() : game->tap("tool4");
+
+    const int tenths = static_cast<int>(std::lround(kStrengths[level] * 10));
+    std::vector<double> expected{tenths / 10.0 - 7};  // the speed of the frame before
+    for (int left = tenths - 1; left > 0; --left) expected.push_back(left / 10.0 - 0.3);
+    expected.push_back(-7);
+    std::vector<double> rises;
+    for (std::size_t i = 0; i < expected.size(); ++i) rises.push_back(-descent_in_a_frame());
+    EXPECT_THAT(rises, testing::Pointwise(testing::DoubleNear(1e-9), expected));
+  }
+}
+
 TEST_F(FieldTest, TheMarkerSweepsTheDeadlineEveryFiveSecondsAlsoInAPause) {
   enter({.grid = {"8........"}});
   const auto is_sweeping = [&] { return pictures("uiimages/fightUI/deadpoint.png") == 1; };
@@ -120,17 +148,22 @@ TEST_F(FieldTest, TheWinPictureFliesToTheMiddleTurningAndGrowing) {
   }
 }
 
-TEST_F(FieldTest, ABallThatReachesTheKeyAfterTheLossChangesNothing) {
-  Rows grid(10, "#........");
-  grid[0] = "#...8....";
-  start({.grid = grid});
-  frames_until([&] { return bottom() < 320.5; });
-  throw_at({1, 5});
-  game->seconds(4);
-  EXPECT_EQ(shared().isWin, Outcome::lost);
-  EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
-  EXPECT_EQ(logged("你已经死了"), 1);
-  EXPECT_EQ(score(), 0);
+TEST_F(FieldTest, ABallThatArrivesAfterTheLossChangesNothing) {
+  // It reaches the key, or it lands beside a bubble of its colour and so ends a turn.
+  for (const std::string top : {"#...8....", "#...1...8"}) {
+    Rows grid(10, "#........");
+    grid[0] = top;
+    start({.grid = grid});
+    frames_until([&] { return bottom() < 320.5; });
+    throw_at({1, 5});
+    game->seconds(4);
+    EXPECT_EQ(shared().isWin, Outcome::lost);
+    EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
+    EXPECT_EQ(logged("你已经死了"), 1) << top;
+    EXPECT_EQ(heard("sounds/lost.mp3"), 1) << top;
+    EXPECT_EQ(score(), 0);
+    log.lines.clear();
+  }
 }
 
 TEST_F(FieldTest, NorDoesAHitOnTheBossOrAResumeAfterTheLoss) {
@@ -168,6 +201,19 @@ TEST_F(FieldTest, ResumingInMidTurnAllowsNoSecondBall) {
   game->tap("backItem");
   EXPECT_TRUE(gun().is_ready());
   EXPECT_FALSE(gun().get_canshoot());
+}
+
+TEST_F(FieldTest, APauseTappedDuringTheWinAnimationDoesNothing) {
+  start({.grid = {"23..8..#5"}});
+  throw_at({1, 5});
+  wait_for_decision();
+  game->frames(10);
+  game->tap("pause");
+  EXPECT_EQ(windows(), Strings{"fight"});
+  game->seconds(2);
+  EXPECT_EQ(windows(), Strings{"win"});
+  EXPECT_EQ(store().get_text("tower1"), "500:3");
+  EXPECT_EQ(world().player_manager->getItemcountbyId(ItemId::bomb), 1 + 1);  // the first-clear tool
 }
 
 TEST_F(FieldTest, AWinDuringAPauseHidesThePauseWindow) {

@@ -1,4 +1,6 @@
 #include "battle/fallayer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/text/Label.h"
 #include "progress/GamePlayer.h"
 #include "support/BattleTest.h"
 
@@ -59,6 +61,26 @@ TEST_F(ShotTest, CombosPayFromTheSecondMatchAndAMissCostsOne) {
   shoot_at({2, 7});
   EXPECT_EQ(controller().get_combo(), 0);
   EXPECT_EQ(score(), 800 + 300);
+}
+
+TEST_F(ShotTest, TheComboBadgeStandsOverTheSparksAndLabelsOfItsBurst) {
+  start({.grid = {"11.22.338"}, .queue = {1, 2}});
+  shoot_at({2, 1});
+  throw_at({2, 4});
+  frames_until([&] { return pictures("images/combo.png") == 1; });
+  game->frames(12);  // all three have burst
+  const Sprite* badge = sprites("images/combo.png").front();
+  const Node* number = badge->children().front().get();
+  std::array<int, 2> below{}, above{};  // labels and sparks
+  auto* counts = &below;
+  for (const Node* node : field_nodes()) {
+    if (node == badge) counts = &above;
+    if (node == number) continue;
+    (*counts)[0] += dynamic_cast<const Label*>(node) != nullptr;
+    (*counts)[1] += dynamic_cast<const ParticleSystem*>(node) != nullptr;
+  }
+  EXPECT_EQ(below, (std::array{3 + 3, 3 + 3}));  // of both bursts
+  EXPECT_EQ(above, (std::array{0, 0}));
 }
 
 TEST_F(ShotTest, PraiseCountsWhatBurstAndWhatFell) {

@@ -58,6 +58,30 @@ TEST_F(ToolTest, ABlastGrowsWithTheBombsLevelAndTheAngerBombsALittleAboveOne) {
   }
 }
 
+TEST_F(ToolTest, ABlastThatDropsNothingIsPraisedBesideIt) {
+  options.stored = {{"itemLevel1", std::int64_t{6}}};
+  Rows grid(5, "#########");
+  grid[0] = "8########";
+  start({.grid = grid});
+  load(ItemId::bomb);
+  shoot_at({6, 5});
+  ASSERT_EQ(rows().size(), 5u) << "nothing fell";
+  const auto praise = sprites("images/lable2.png");  // 15 or more, all swept by the blast
+  ASSERT_EQ(praise.size(), 1u);
+  const Vec2 blast = cell_centre(6, 5, shared().topheight) + Vec2{0, offset()};
+  EXPECT_NEAR(praise.front()->position().x, blast.x, 0.01);
+  EXPECT_NEAR(praise.front()->position().y, blast.y - 50, 10);
+}
+
+TEST_F(ToolTest, ABubbleAtExactlyABlastsRadiusIsInsideIt) {
+  start({.grid = {"8.2.3...."}});
+  const auto centre = shared().get_hitball_bypoint(cell_centre(1, 3, shared().topheight));
+  const Bubbles swept = shared().get_hb_bydis(*centre, 150);  // the key and the 3 are as far
+  ASSERT_EQ(swept.size(), 2u) << "never the key";
+  EXPECT_EQ(swept[0].get(), centre);
+  EXPECT_EQ(swept[1]->getface(), BallFace{3});
+}
+
 TEST_F(ToolTest, ABlastShakesTheBattleAndLeavesItWhereItWas) {
   start({.grid = {"8...2...."}});
   load(ItemId::bomb);
@@ -122,6 +146,18 @@ TEST_F(ToolTest, IceFreezesTheFieldForItsSecondsAndAPauseKeepsThem) {
   controller().set_freeze();
   EXPECT_EQ(frames_until([&] { return !controller().get_fallayer().is_frozen(); }), (3 + 4) * 60);
   EXPECT_EQ(pictures("images/freeze.png"), 0);
+}
+
+TEST_F(ToolTest, AnIceBallFreezesForItsStrengthsSeconds) {
+  for (const auto& [level, seconds] : {std::pair{1, 4}, {6, 10}}) {
+    options.stored = {{"itemLevel2", std::int64_t{level}}};
+    start({.grid = {"8...2...."}});
+    load(ItemId::ice);
+    throw_at({1, 5});
+    frames_until([&] { return controller().get_fallayer().is_frozen(); });
+    EXPECT_EQ(frames_until([&] { return !controller().get_fallayer().is_frozen(); }), seconds * 60)
+        << level;
+  }
 }
 
 TEST_F(ToolTest, AnIceBallThatLandsDuringAPauseFreezesFromTheResume) {
@@ -204,6 +240,8 @@ TEST_F(ToolTest, TenFallenBubblesLoadTheAngerBombWhoseBlastEmptiesTheMeter) {
   EXPECT_EQ(pictures("images/lable0.png"), 1);
   EXPECT_EQ(pictures("uiimages/fightUI/anger7.png"), 1);
   EXPECT_EQ(pictures("models/angerfireff_1.png"), 1);
+  frames_until([&] { return heard("sounds/anger.wav") == 11; });
+  EXPECT_EQ(pictures("images/lable0.png"), 1) << "the eleventh only plays the sound";
   load(ItemId::iron);
   EXPECT_EQ(loaded(), ItemId::anger_bomb);
   EXPECT_EQ(heard("sounds/anger.wav"), 11);
@@ -212,6 +250,35 @@ TEST_F(ToolTest, TenFallenBubblesLoadTheAngerBombWhoseBlastEmptiesTheMeter) {
   EXPECT_EQ(controller().get_anger(), 0);
   EXPECT_EQ(pictures("uiimages/fightUI/anger1.png") + pictures("models/angerfireff_1.png"), 0);
   EXPECT_FALSE(store().get_bool("itemed"));
+}
+
+TEST_F(ToolTest, AToolTappedWhileAnotherWaitsIsDropped) {
+  start({.grid = {"8........"}});
+  player().setItemAddCount(ItemId::iron, 1);
+  throw_at({1, 5});  // the launcher is reloading
+  game->tap("tool1");
+  game->tap("tool5");
+  game->seconds(2);
+  EXPECT_EQ(loaded(), ItemId::bomb);
+}
+
+TEST_F(ToolTest, AToolTappedOnceTheBattleIsDecidedSpendsNothing) {
+  Rows losing(10, "#........");
+  losing[0] = "#...8....";
+  for (const auto& [grid, outcome] :
+       {std::pair{Rows{"....8...."}, Outcome::won}, {losing, Outcome::lost}}) {
+    options.stored = {{"itemCount4", std::int64_t{3}}};
+    start({.grid = grid});
+    if (outcome == Outcome::won) throw_at({1, 5});
+    frames_until([&] { return shared().isWin == outcome; });
+    game->frames(10);
+    game->tap("tool4");
+    game->tap("tool1");
+    game->seconds(0.5);
+    EXPECT_EQ(player().getItemcountbyId(ItemId::wave), 3);
+    EXPECT_EQ(heard("sounds/wave.mp3"), 0);
+    EXPECT_EQ(loaded(), ItemId::none);
+  }
 }
 
 TEST_F(ToolTest, TheAngerBombTakesThePlaceOfAWaitingTool) {

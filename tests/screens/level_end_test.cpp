@@ -44,6 +44,15 @@ TEST_F(LevelEndTest, FirstWinPaysOnceAndOnlyABetterScoreIsKept) {
   EXPECT_EQ(player().getLife(), 3);
 }
 
+TEST_F(LevelEndTest, AScoreThatOnlyEqualsTheBestIsNoNewBest) {
+  saved_progress(6);
+  launch_to_map();
+  win(6, 20000);
+  EXPECT_FALSE(shows("BG7"));
+  EXPECT_FALSE(shows("BG8"));
+  EXPECT_EQ(store().get_text("tower6"), "20000:1");
+}
+
 TEST_F(LevelEndTest, StarsOfAWinLeftEarlyDoNotShowOnTheNext) {
   launch_to_map();
   win(1, 20000);

@@ -95,10 +95,17 @@ std::vector<const Sprite*> BattleTest::sprites(std::string_view name) {
 
 Strings BattleTest::field_labels() {
   Strings texts;
-  each_visible(world().layer_manager->get_layer_model(), [&](const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->text());
-  });
+  for (const Node* node : field_nodes()) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) texts.push_back(label->text());
+  }
   return texts;
+}
+
+std::vector<const Node*> BattleTest::field_nodes() {
+  std::vector<const Node*> nodes;
+  each_visible(world().layer_manager->get_layer_model(),
+               [&](const Node& node) { nodes.push_back(&node); });
+  return nodes;
 }
 
 }  // namespace qm

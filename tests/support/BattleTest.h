@@ -51,6 +51,8 @@ class BattleTest : public GameTest {
   int pictures(std::string_view name) { return static_cast<int>(sprites(name).size()); }
   // The texts on the model layer, in drawing order.
   Strings field_labels();
+  // Every node to be seen on the model layer, in drawing order.
+  std::vector<const Node*> field_nodes();
 };
 
 }  // namespace qm
