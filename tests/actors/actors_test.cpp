@@ -299,9 +299,11 @@ TEST_F(SkeletonTest, UnknownAnimationsAndMalformedFilesAreLogged) {
   int count = 0;
   for (const std::string& file :
        {std::string(R"({"bones": [{"name": "a", "parent": "a"}]})"),
-        animated + R"("frames": 0, "loop": true}]})",
+        std::string(R"({"bones": [{"name": "a", "depth": 1e20}]})"),
+        animated + R"("frames": 0, "loop": true}]})", animated + R"("frames": 2.5}]})",
         animated + R"("frames": 5, "tracks": {"b": []}}]})",
         animated + R"("frames": 5, "tracks": {"a": [{"frame": 3}, {"frame": 2}]}}]})",
+        animated + R"("frames": 5, "tracks": {"a": [{"frame": -1.5}]}}]})",
         animated + R"("frames": 5, "events": [{"frame": 6, "name": "late"}]}]})"}) {
     const std::string name = fmt::format("armature/broken{}.json", ++count);
     write_asset(name, file);
