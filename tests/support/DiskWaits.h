@@ -6,8 +6,8 @@
 
 namespace qm {
 
-// While it lives, every save opened counts how often SQLite waits for one of its files to reach the
-// disk: only what it has waited for survives a power cut. One at a time.
+// Counts, for every file that SQLite opens while it lives, how often SQLite waits for the file to
+// reach the disk: only what it has waited for survives a power cut. One may live at a time.
 class DiskWaits {
  public:
   DiskWaits();
