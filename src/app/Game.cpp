@@ -20,6 +20,8 @@ bool is_sharing_on(const Settings& settings) {
 }
 
 Game::Game(Engine& engine) : engine_(engine) {
+  // All that the start writes, every default at the first, waits for the disk once.
+  const LocalStore::Batch defaults(engine_.store);
   fill_hub();
   state_manager_.emplace(world_, resource_manager_, messages_);
   engine_.store.set_text("rs_addr", "127.0.0.1");

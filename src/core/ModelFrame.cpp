@@ -4,12 +4,15 @@
 
 #include "engine/Assets.h"
 #include "engine/actions/actions.h"
+#include "engine/base/json_values.h"
 #include "engine/base/log.h"
 
 namespace qm {
 
 ModelFrame ModelFrame::read(const nlohmann::json& row) {
-  return {row.at(0), {row.at(1), row.at(2), row.at(3), row.at(4)}, {row.at(5), row.at(6)}};
+  return {whole_number<int>(row.at(0), "the sheet number"),
+          {row.at(1), row.at(2), row.at(3), row.at(4)},
+          {row.at(5), row.at(6)}};
 }
 
 std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::string& name,
@@ -20,14 +23,15 @@ std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::strin
   }
   const auto& rows = data->at("frames");
   std::vector<Frame> frames;
-  for (const std::size_t number : data->at("action_map").at(action)) {
-    if (number < 1 || number > rows.size()) break;
+  for (const auto& written : data->at("action_map").at(action)) {
+    const int number = whole_number<int>(written, "the frame number");
+    if (number < 1 || number > std::ssize(rows)) break;
     const ModelFrame frame = ModelFrame::read(rows.at(number - 1));
     frames.push_back(
         {assets.texture(fmt::format("models/{}_{}.png", name, frame.sheet)), frame.rect});
   }
   return frames;
-} catch (const nlohmann::json::exception& error) {
+} catch (const std::exception& error) {
   log_error("models/{}.json: {}", name, error.what());
   return std::nullopt;
 }

@@ -15,7 +15,7 @@ class Assets;
 
 // One entry of a frame-data file: a rectangle on one of its sheets.
 struct ModelFrame {
-  // From [sheet, x, y, width, height, offset x, offset y]. Throws nlohmann::json::exception.
+  // From [sheet, x, y, width, height, offset x, offset y]. Throws std::exception.
   static ModelFrame read(const nlohmann::json& row);
 
   int sheet;  // from 1

@@ -17,7 +17,7 @@ std::optional<Frame> GetUIFrame(Engine& engine, std::string_view set, int key) t
   const auto texture = engine.assets.texture(sheet);
   cclog("{::<32} {} {}", "", sheet, static_cast<const void*>(texture.get()));
   return Frame{texture, entry.rect, entry.offset};
-} catch (const nlohmann::json::exception& error) {
+} catch (const std::exception& error) {
   log_error("{}{}.json: {}", UI_PATH, set, error.what());
   return std::nullopt;
 }

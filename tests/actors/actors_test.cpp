@@ -201,6 +201,31 @@ TEST_F(DriverTest, ABarrierTurnsAWalkerAsideButOnlyStopsOneThatIsHeld) {
   EXPECT_EQ(walker->state(), "garb");
 }
 
+// Each barrier blocks the step ahead and the first ways round but not the next, which the walker
+// takes: the four ways are tried 10 points off, and the one taken leads 64 away.
+TEST_F(DriverTest, AWalkerBlockedTriesTheWaysRoundRightThenDownThenLeftThenUp) {
+  struct Case {
+    const char* free_way;
+    Vec2 goal;
+    Rect barrier;
+    Vec2 way;
+  };
+  const Vec2 start{400, 500};
+  const auto walker = spawn("MobileCreature", start, {{"m_speed", 60}});
+  for (const auto& [free_way, goal, barrier, way] :
+       {Case{"all but up", {400, 600}, {395, 500.5, 10, 10}, {1, 0}},
+        {"down, left and up", {600, 500}, {400.5, 495, 15, 10}, {0, -1}},
+        {"left and up", {400, 400}, {399.5, 485, 15, 15.5}, {-1, 0}},
+        {"up", {400, 400}, {385, 485, 30, 15.5}, {0, 1}},
+        {"none", {400, 400}, {385, 485, 30, 30}, {0, 0}}}) {
+    level->barrier = barrier;
+    walker->set_position(start);
+    walker->move(goal);
+    game->seconds(2);
+    EXPECT_THAT(walker->get_position(), IsAt(start + way * 60)) << free_way << " free";
+  }
+}
+
 TEST_F(DriverTest, AWalkerThatIsWalledInWaitsAndKeepsItsGoal) {
   level->barrier = {0, 0, 200, 200};
   const auto walker = spawn("MobileCreature", {100, 100});
@@ -299,9 +324,11 @@ TEST_F(SkeletonTest, UnknownAnimationsAndMalformedFilesAreLogged) {
   int count = 0;
   for (const std::string& file :
        {std::string(R"({"bones": [{"name": "a", "parent": "a"}]})"),
-        animated + R"("frames": 0, "loop": true}]})",
+        std::string(R"({"bones": [{"name": "a", "depth": 1e20}]})"),
+        animated + R"("frames": 0, "loop": true}]})", animated + R"("frames": 2.5}]})",
         animated + R"("frames": 5, "tracks": {"b": []}}]})",
         animated + R"("frames": 5, "tracks": {"a": [{"frame": 3}, {"frame": 2}]}}]})",
+        animated + R"("frames": 5, "tracks": {"a": [{"frame": -1.5}]}}]})",
         animated + R"("frames": 5, "events": [{"frame": 6, "name": "late"}]}]})"}) {
     const std::string name = fmt::format("armature/broken{}.json", ++count);
     write_asset(name, file);

@@ -65,7 +65,9 @@ TEST_F(LinesTest, AFingerTakesACreatureOnlyWithinItsBox) {
   const auto taken_at = [&](Vec2 offset) {
     game->touch(TouchPhase::began, feet + offset);
     const auto taken = selection();
+    EXPECT_TRUE(!taken || taken->m_is_chosen);
     lift();
+    EXPECT_TRUE(!taken || !taken->m_is_chosen) << "it is chosen only while it is the selection";
     return taken;
   };
   const std::pair<Vec2, std::shared_ptr<TouchCreature>> kCases[]{
@@ -304,21 +306,28 @@ TEST_F(LinesTest, ABoyCatchesOnlyALooseMonsterWithinHisReach) {
   EXPECT_TRUE(catches(line[1], 39));
 }
 
-TEST_F(LinesTest, AFingerOnTheBoyFreesHisCatch) {
+TEST_F(LinesTest, AFingerOnTheBoyFreesHisCatchAndBreaksUpItsLine) {
   const auto caught = monster({500, 300});
   const auto boy = spawn<Boy>("Boy", {500, 300});
+  // After the boy, who thus has the first say on a touch.
+  const auto follower = monster({650, 300});
+  caught->jump_the_queue(*follower);
   wait_until([&] { return boy->getisEate(); });
   game->frames(1);
+  ASSERT_THAT(caught->followers(), ElementsAre(follower));
   press(*caught);
   EXPECT_EQ(selection(), boy) << "a caught monster cannot be picked up";
   EXPECT_FALSE(caught->getisBeEate() || boy->getisEate());
   EXPECT_EQ(boy->m_speed, 50);
+  EXPECT_THAT(caught->followers(), IsEmpty());
+  EXPECT_FALSE(follower->get_pre_ent() || follower->isMoveByList);
+  EXPECT_EQ(follower->state(), "walk") << "it wanders off";
 
   slide_to({100, 1000});
   EXPECT_THAT(boy->get_position(), IsAt(Vec2{100, 1000}));
   lift();
   EXPECT_EQ(boy->m_speed, 240);
-  EXPECT_EQ(world().entities().size(), 2);
+  EXPECT_EQ(world().entities().size(), 3);
 }
 
 TEST_F(LinesTest, NeitherABoyNorHisCatchIsBoundToOneThatHasLeft) {

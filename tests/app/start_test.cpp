@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/Preloader.h"
+#include "support/DiskWaits.h"
 #include "support/fixtures.h"
 
 namespace qm {
@@ -19,6 +20,18 @@ TEST_F(StartTest, TheStatesLeadToTheLoadingWindow) {
   EXPECT_EQ(states.get_state(), "scene");
   EXPECT_TRUE(states.set_state("login"));
   EXPECT_EQ(states.get_state(), "login");
+}
+
+// A wait takes milliseconds, and a first start writes over a hundred values.
+TEST_F(StartTest, AFirstStartWaitsForTheDiskNoLongerThanASingleWrite) {
+  const DiskWaits waits;
+  const TemporaryFolder yardstick;
+  LocalStore single(yardstick.path());
+  single.set_integer("gold", 1);
+  launch();
+  EXPECT_GT(store().values().size(), 100u);
+  EXPECT_EQ(waits.of((save.path() / "save.db-wal").string()),
+            waits.of((yardstick.path() / "save.db-wal").string()));
 }
 
 TEST_F(StartTest, ADownloadedFileGoesBeforeTheGamesOwn) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "support/DiskWaits.h"
 #include "support/fixtures.h"
 
 namespace qm {
@@ -54,6 +55,39 @@ TEST_F(StoreTest, AWriteOutlivesASuddenEndOfTheProgram) {
       },
       testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(LocalStore(save.path()).get_integer("gold"), 9);
+}
+
+// Only what has reached the disk outlives a power cut, and a commit reaches it through the log.
+TEST_F(StoreTest, AWriteIsOnTheDiskBeforeItReturns) {
+  const DiskWaits waits;
+  LocalStore store(save.path());
+  for (std::int64_t gold = 1; gold <= 3; ++gold) {
+    const int before = waits.of("save.db-wal");
+    store.set_integer("gold", gold);
+    EXPECT_EQ(waits.of("save.db-wal"), before + 1) << gold;
+  }
+}
+
+TEST_F(StoreTest, ABatchOfWritesWaitsForTheDiskOnceAtItsEnd) {
+  const DiskWaits waits;
+  {
+    LocalStore store(save.path());
+    const int opened = waits.of("save.db-wal");
+    {
+      const LocalStore::Batch outer(store);
+      {
+        const LocalStore::Batch inner(store);
+        store.set_integer("gold", 5);
+        store.set_bool("on", true);
+      }
+      store.set_integer("gold", 6);
+      EXPECT_EQ(store.get_integer("gold"), 6);
+      EXPECT_EQ(waits.of("save.db-wal"), opened);
+    }
+    EXPECT_EQ(waits.of("save.db-wal"), opened + 1);
+  }
+  EXPECT_EQ(LocalStore(save.path()).values(),
+            (LocalStore::Values{{"gold", std::int64_t{6}}, {"on", true}}));
 }
 
 TEST_F(StoreTest, ADamagedSaveIsMovedAsideNeverOverwritten) {

@@ -126,6 +126,12 @@ TEST_F(WidgetTest, ANamedAnimationRunsThroughItsKeys) {
   EXPECT_EQ(root->find("a")->position(), (Vec2{30, 0}));
   play_layout_animation(engine.assets, "test.json", *root, "skip");
   EXPECT_TRUE(take_error("animation \"skip\""));
+
+  engine.assets.forget_layouts();
+  show(R"({"children": [{"name": "a"}], "animations": {"fade": {"tracks": {"a": [
+    {"time": 1, "opacity": 1e20}]}}}})");
+  play_layout_animation(engine.assets, "test.json", *root, "fade");
+  EXPECT_TRUE(take_error("animation \"fade\": opacity 1e+20"));
 }
 
 TEST_F(WidgetTest, LabelsWrapChineseAndWordsAndShrinkToFit) {
@@ -197,6 +203,15 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
   EXPECT_TRUE(take_error("fonts/outline.ttc"));
   widget<Label>(*scene, "absent")->set_text("a");
   EXPECT_TRUE(take_error("absent"));
+  for (const auto& [type, key, number] : {std::tuple{"panel", "opacity", "127.5"},
+                                          {"panel", "depth", "1e+20"},
+                                          {"label", "points", "1e+20"},
+                                          {"field", "maxLength", "-1"}}) {
+    write_asset("number.json", fmt::format(R"({{"type": "{}", "{}": {}}})", type, key, number));
+    engine.assets.forget_layouts();
+    scene->add_child(engine.assets.layout("number.json"));
+    EXPECT_TRUE(take_error(fmt::format("number.json: {} {}", key, number))) << key;
+  }
   device.frames(2);
   EXPECT_EQ(pixel({0, 0}), kBlack);
 }

@@ -31,7 +31,7 @@ std::size_t index_of(const Bones& bones, const std::string& name) {
 }
 
 int read_frame(const Json& entry, int earliest, int latest) {
-  const int frame = entry.at("frame");
+  const int frame = whole_number<int>(entry.at("frame"), "frame");
   if (frame < earliest || frame > latest) {
     throw std::runtime_error(fmt::format("frame {} is out of order or past the end", frame));
   }
@@ -39,7 +39,7 @@ int read_frame(const Json& entry, int earliest, int latest) {
 }
 
 SkeletonData::Animation read_animation(const Json& description, const Bones& bones) {
-  const int frames = description.at("frames");
+  const int frames = whole_number<int>(description.at("frames"), "frames");
   if (frames < 1) throw std::runtime_error("an animation has no frames");
 
   std::vector<Track> tracks;
@@ -91,7 +91,7 @@ SkeletonData::SkeletonData(Assets& assets, const Json& description)
     bone.rest = read_pose(written, {});
     if (written.contains("image")) bone.picture = assets.frame(written["image"].get<std::string>());
     bone.anchor = pair_at(written, "anchor", {0.5, 0.5});
-    bone.depth = written.value("depth", 0);
+    bone.depth = whole_at(written, "depth", 0);
     bones.push_back(std::move(bone));
   }
   for (const Json& animation : description.value("animations", Json::array())) {

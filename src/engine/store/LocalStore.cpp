@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,8 +71,10 @@ class LocalStore::Database {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(opened, "main")) fail("it is read-only");
     check_integrity();
+    // FULL waits at every commit until the log is on the disk, so that a power cut cannot take
+    // back a bought tool or a spent heart. The game writes seldom, its start in one batch.
     check(sqlite3_exec(opened,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                        "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)",
                        nullptr, nullptr, nullptr));
     write_ = prepare("INSERT OR REPLACE INTO store(key, value) VALUES (?, ?)");
@@ -79,7 +82,28 @@ class LocalStore::Database {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
-  bool write(const std::string& key, const Value& value) {
+  // In one transaction, so that either all of them are saved or none.
+  bool write(const Values& values) {
+    const auto insert_entry = [this](const auto& entry) {
+      return insert(entry.first, entry.second);
+    };
+    if (run("BEGIN") && std::ranges::all_of(values, insert_entry) && run("COMMIT")) return true;
+    const std::string more =
+        values.size() > 1 ? fmt::format(" and {} more", values.size() - 1) : "";
+    log_error("cannot save \"{}\"{}: {}", values.begin()->first, more,
+              sqlite3_errmsg(connection_.get()));
+    if (!sqlite3_get_autocommit(connection_.get())) run("ROLLBACK");
+    return false;
+  }
+
+ private:
+  using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+  bool run(const char* sql) {
+    return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
+  bool insert(const std::string& key, const Value& value) {
     sqlite3_stmt* statement = write_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
@@ -91,13 +115,9 @@ class LocalStore::Database {
       sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     const bool is_written = sqlite3_step(statement) == SQLITE_DONE;
-    if (!is_written) log_error("cannot save \"{}\": {}", key, sqlite3_errmsg(connection_.get()));
     sqlite3_reset(statement);
     return is_written;
   }
-
- private:
-  using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
   [[noreturn]] void fail(std::string_view reason) const {
     throw std::runtime_error(fmt::format("cannot use the save {}: {}", file_.string(), reason));
@@ -163,15 +183,13 @@ LocalStore::LocalStore(const fs::path& folder)
 LocalStore::~LocalStore() = default;
 
 void LocalStore::set(std::string_view key, Value value) {
-  const std::string name(key);
-  values_[name] = value;
-  if (!database_->write(name, value)) {
-    unsaved_[name] = std::move(value);
-    return;
-  }
-  unsaved_.erase(name);
-  std::erase_if(unsaved_,
-                [this](const auto& entry) { return database_->write(entry.first, entry.second); });
+  values_[std::string(key)] = value;
+  unsaved_[std::string(key)] = std::move(value);
+  if (batches_ == 0) save();
+}
+
+void LocalStore::save() {
+  if (!unsaved_.empty() && database_->write(unsaved_)) unsaved_.clear();
 }
 
 }  // namespace qm

@@ -9,12 +9,28 @@
 
 namespace qm {
 
-// The save: integers, booleans and texts by key, in save.db. Every write is committed at once. A
-// key that was never written, or holds another type, reads as 0, false or "".
+// The save: integers, booleans and texts by key, in save.db. Every write is on the disk before it
+// returns, unless a Batch holds it back. A key that was never written, or holds another type, reads
+// as 0, false or "".
 class LocalStore {
  public:
   using Value = std::variant<std::int64_t, bool, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+
+  // The writes made while one lives wait for the disk together, when the last one ends: the first
+  // start writes every default, and a wait for each would hold up the first frame.
+  class Batch {
+   public:
+    explicit Batch(LocalStore& store) : store_(store) { ++store_.batches_; }
+    ~Batch() {
+      if (--store_.batches_ == 0) store_.save();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    LocalStore& store_;
+  };
 
   // Makes the folder if need be. A damaged save is moved aside and a fresh one begun. Throws
   // std::runtime_error when the folder cannot be written or another copy of the game is using it.
@@ -39,6 +55,9 @@ class LocalStore {
   class FolderLock;
   class Database;
 
+  // Writes all that is unsaved, or none of it.
+  void save();
+
   template <typename T>
   T get(std::string_view key) const {
     const auto found = values_.find(key);
@@ -51,6 +70,7 @@ class LocalStore {
   std::unique_ptr<Database> database_;
   Values values_;
   Values unsaved_;
+  int batches_ = 0;
 };
 
 }  // namespace qm

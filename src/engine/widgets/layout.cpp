@@ -143,10 +143,10 @@ class Builder {
     node.set_anchor(pair_at(description, "anchor", {0.5, 0.5}));
     node.set_scale(pair_at(description, "scale", {1, 1}));
     node.set_rotation(description.value("rotation", 0.0));
-    node.set_opacity(description.value("opacity", 255));
+    node.set_opacity(whole_at(description, "opacity", 255));
     node.set_tint(color_at(description, "tint", kWhite));
     node.set_visible(description.value("visible", true));
-    node.set_depth(description.value("depth", 0));
+    node.set_depth(whole_at(description, "depth", 0));
     if (description.value("blocks", false)) node.set_touch_enabled(true);
   }
 
@@ -168,11 +168,11 @@ class Builder {
     }
     constexpr int kUsualRim = 3;
     return assets_.outline_font({
-        .points = description.value("points", TextStyle{}.points),
+        .points = whole_at(description, "points", TextStyle{}.points),
         .color = color_at(description, "color", kWhite),
         .outline = color_at(description, "outline", kBlack),
         .outline_width =
-            description.value("outlineWidth", description.contains("outline") ? kUsualRim : 0),
+            whole_at(description, "outlineWidth", description.contains("outline") ? kUsualRim : 0),
         .is_bold = description.value("bold", false),
     });
   }
@@ -192,7 +192,7 @@ class Builder {
   std::shared_ptr<Node> field(const Json& description) {
     auto field =
         std::make_shared<TextField>(font(description), description.value("placeholder", ""));
-    field->set_max_length(description.value("maxLength", 0u));
+    field->set_max_length(whole_at<std::size_t>(description, "maxLength", 0));
     field->set_text(description.value("text", ""));
     return field;
   }
@@ -210,7 +210,9 @@ Action track_action(const Json& keys, Vec2 parent_centre) {
     if (key.contains("at")) changes.push_back(move_to(seconds, parent_centre + pair_of(key["at"])));
     if (key.contains("scale")) changes.push_back(scale_to(seconds, pair_of(key["scale"])));
     if (key.contains("rotation")) changes.push_back(rotate_to(seconds, key["rotation"]));
-    if (key.contains("opacity")) changes.push_back(fade_to(seconds, key["opacity"]));
+    if (key.contains("opacity")) {
+      changes.push_back(fade_to(seconds, whole_number<int>(key["opacity"], "opacity")));
+    }
     legs.push_back(together(std::move(changes)));
   }
   return sequence(std::move(legs));
@@ -234,7 +236,7 @@ void play_layout_animation(Assets& assets, const std::string& file, Node& root,
     node->stop_all_actions();
     node->run(description.value("loop", false) ? repeat_forever(track) : track);
   }
-} catch (const Json::exception& error) {
+} catch (const std::exception& error) {
   log_error("{}: animation \"{}\": {}", file, animation, error.what());
 }
 
