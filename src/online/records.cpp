@@ -49,16 +49,16 @@ std::string as_logged(const json* value) {
 }
 
 std::optional<std::int64_t> number_field(const json& record, std::string_view name) {
-  const auto field = record.find(name);
-  if (field == record.end() || field->is_structured()) return std::nullopt;
+  const json* field = find_field(record, name);
+  if (!field || field->is_structured()) return std::nullopt;
   const auto number =
       parse_number<std::int64_t>(field->is_string() ? field->get<std::string>() : field->dump());
   return number >= 0 ? number : std::nullopt;
 }
 
 bool is_empty_field(const json& record, std::string_view name) {
-  const auto field = record.find(name);
-  return field != record.end() && (field->is_null() || *field == "");
+  const json* field = find_field(record, name);
+  return field && (field->is_null() || *field == "");
 }
 
 bool is_list_of_triples(const json& record) {
