@@ -32,6 +32,7 @@ Headless::Headless(const HeadlessOptions& options)
                .random = Random(options.seed)},
               assets_folder()) {
   clock_.start = options.time;
+  store_.watch(options.watcher);
   for (const auto& [key, value] : options.stored) store_.set(key, value);
   if (!options.overlay.empty()) engine_.files.addSearchPath(options.overlay, true);
 }
@@ -39,7 +40,7 @@ Headless::Headless(const HeadlessOptions& options)
 void Headless::frames(int count) {
   for (int i = 0; i < count; ++i) {
     ++clock_.steps;
-    engine_.stage.step();
+    engine_.step();
   }
 }
 

@@ -11,6 +11,7 @@ struct HeadlessOptions {
   std::uint64_t seed = 1;
   std::int64_t time = 1773144000;  // noon of 10 March 2026, UTC
   LocalStore::Values stored{};     // written before anything starts
+  LocalStore::Watcher watcher{};   // told of every write, those of `stored` too
   Settings settings{};
   std::filesystem::path overlay{};  // a folder whose files go before the cooked ones
 };
@@ -27,11 +28,15 @@ class Headless {
   // The calendar clock follows the frames; this moves it alone.
   void move_clock(std::int64_t seconds) { clock_.start += seconds; }
 
-  void touch(TouchPhase phase, Vec2 point) { engine_.stage.touch(phase, point); }
+  void touch(TouchPhase phase, Vec2 point) {
+    engine_.input([&](Stage& stage) { stage.touch(phase, point); });
+  }
   void tap(Vec2 point);
   // Down, ten moves and up, with no frame in between.
   void drag(Vec2 from, Vec2 to);
-  void key(int code) { engine_.stage.release_key(code); }
+  void key(int code) {
+    engine_.input([&](Stage& stage) { stage.release_key(code); });
+  }
 
   // What has been asked of the devices. Sounds go by their names, as in "sounds/hit.mp3".
   std::vector<std::string>& sounds() { return audio_.played; }

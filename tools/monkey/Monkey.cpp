@@ -42,10 +42,11 @@ LocalStore::Values profile(Random& random) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, const std::filesystem::path& data)
+Monkey::Monkey(std::uint64_t seed, const std::filesystem::path& data, LocalStore::Watcher watcher)
     : random_(seed),
       options_{.data = data,
                .stored = profile(random_),
+               .watcher = std::move(watcher),
                .settings = {{{"SHARING", seed % 5 == 0 ? "1" : "0"}}}} {}
 
 void Monkey::step() {

@@ -12,8 +12,8 @@ namespace qm {
 // the player is.
 class Monkey {
  public:
-  // `data` is the save's folder.
-  Monkey(std::uint64_t seed, const std::filesystem::path& data);
+  // `data` is the save's folder; `watcher` is told of every write to it.
+  Monkey(std::uint64_t seed, const std::filesystem::path& data, LocalStore::Watcher watcher = {});
 
   // One start of the game, one input or one frame. Throws std::runtime_error at a fault.
   void step();

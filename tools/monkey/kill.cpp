@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -56,28 +57,49 @@ std::int64_t play_until_killed(std::uint64_t seed, const std::filesystem::path& 
 
 }  // namespace
 
-void kill_in_mid_play(std::uint64_t seed) {
-  const TemporaryFolder killed;
-  const std::int64_t steps = play_until_killed(seed, killed.path());
-
-  // The same seed, undisturbed, tells what was stored before the last step and what after.
+StepWrites replay_step(std::uint64_t seed, std::int64_t step) {
+  StepWrites writes;
+  std::int64_t current = 0;
   const TemporaryFolder undisturbed;
-  Monkey monkey(seed, undisturbed.path());
-  for (std::int64_t i = 0; i < steps; ++i) monkey.step();
-  const LocalStore::Values before = steps > 0 ? monkey.store().values() : LocalStore::Values{};
+  Monkey monkey(seed, undisturbed.path(),
+                [&](const std::string& key, const LocalStore::Value& value) {
+                  if (current == step) writes.during[key].push_back(value);
+                });
+  for (; current < step; ++current) monkey.step();
+  // The store stands from the first step on.
+  if (step > 0) writes.before = monkey.store().values();
   monkey.step();
-  const LocalStore::Values& after = monkey.store().values();
+  return writes;
+}
 
-  const LogCapture log;
-  const LocalStore saved(killed.path());
-  if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
-  for (const auto& [key, value] : before) {
-    const auto found = saved.values().find(key);
-    if (found == saved.values().end() ||
-        (found->second != value && found->second != after.at(key))) {
+void check_killed_save(std::uint64_t seed, std::int64_t steps, const LocalStore::Values& saved) {
+  const StepWrites writes = replay_step(seed, steps);
+  const auto was_held = [&](const std::string& key, const LocalStore::Value& value) {
+    const auto before = writes.before.find(key);
+    const auto during = writes.during.find(key);
+    return (before != writes.before.end() && before->second == value) ||
+           (during != writes.during.end() && std::ranges::count(during->second, value) > 0);
+  };
+  for (const auto& [key, value] : writes.before) {
+    if (!saved.contains(key)) {
       throw std::runtime_error(fmt::format("\"{}\" was lost at step {}", key, steps));
     }
   }
+  for (const auto& [key, value] : saved) {
+    if (was_held(key, value)) continue;
+    throw std::runtime_error(fmt::format(
+        "\"{}\" holds {}, which it never held at step {}", key,
+        std::visit([](const auto& held) { return fmt::format("{}", held); }, value), steps));
+  }
+}
+
+void kill_in_mid_play(std::uint64_t seed) {
+  const TemporaryFolder killed;
+  const std::int64_t steps = play_until_killed(seed, killed.path());
+  const LogCapture log;
+  const LocalStore saved(killed.path());
+  if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
+  check_killed_save(seed, steps, saved.values());
 }
 
 }  // namespace qm

@@ -184,8 +184,9 @@ LocalStore::~LocalStore() = default;
 
 void LocalStore::set(std::string_view key, Value value) {
   values_[std::string(key)] = value;
-  unsaved_[std::string(key)] = std::move(value);
+  unsaved_[std::string(key)] = value;
   if (batches_ == 0) save();
+  if (watcher_) watcher_(std::string(key), value);
 }
 
 void LocalStore::save() {

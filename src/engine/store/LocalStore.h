@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class LocalStore {
  public:
   using Value = std::variant<std::int64_t, bool, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  using Watcher = std::function<void(const std::string& key, const Value& value)>;
 
   // The writes made while one lives wait for the disk together, when the last one ends: the first
   // start writes every default, and a wait for each would hold up the first frame.
@@ -48,6 +50,10 @@ class LocalStore {
   // write that succeeds.
   void set(std::string_view key, Value value);
 
+  // Tells `watcher` of every write, once the write is on the disk or held by a Batch. By it the
+  // monkey's kill check learns every value that a key held during one step.
+  void watch(Watcher watcher) { watcher_ = std::move(watcher); }
+
   const Values& values() const { return values_; }
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -71,6 +77,7 @@ class LocalStore {
   Values values_;
   Values unsaved_;
   int batches_ = 0;
+  Watcher watcher_;
 };
 
 }  // namespace qm
