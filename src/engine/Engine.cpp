@@ -10,6 +10,11 @@ Engine::Engine(Devices devices, const std::filesystem::path& assets_folder)
   files.addSearchPath(assets_folder, false);
 }
 
+void Engine::step() {
+  const LocalStore::Batch batch(store);
+  stage.step();
+}
+
 bool Engine::present() {
   stage.draw(list_, canvas.density());
   return canvas.present(list_);

@@ -32,6 +32,16 @@ class Engine : public Devices {
   Engine(Devices devices, const std::filesystem::path& assets_folder);
   Engine(const Engine&) = delete;
 
+  // One frame, or one input handed to the stage. What each stores waits for the disk once, at its
+  // end: a frame in which several coins pay, or a window opens that writes a dozen values, would
+  // otherwise wait for every write, and the whole of it is on the disk before the game goes on.
+  void step();
+  template <typename Input>
+  void input(Input&& deliver) {
+    const LocalStore::Batch batch(store);
+    deliver(stage);
+  }
+
   // Draws the scene, unless it looks as it did last time; tells whether it drew.
   bool present();
   Image screenshot();

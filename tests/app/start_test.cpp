@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include "app/Game.h"
@@ -32,6 +33,34 @@ TEST_F(StartTest, AFirstStartWaitsForTheDiskNoLongerThanASingleWrite) {
   EXPECT_GT(store().values().size(), 100u);
   EXPECT_EQ(waits.of((save.path() / "save.db-wal").string()),
             waits.of((yardstick.path() / "save.db-wal").string()));
+}
+
+// The map's first show begins the daily award's run and marks its own first visit: fifteen values.
+// A sudden end right after that frame finds them all on the disk.
+TEST_F(StartTest, TheFrameThatFirstShowsTheMapWaitsForTheDiskOnceForAllThatItWrites) {
+  EXPECT_EXIT(
+      {
+        const DiskWaits waits;
+        launch();
+        int before = 0;
+        while (windows() == Strings{"loading"}) {
+          before = waits.of("save.db-wal");
+          game->frames(1);
+        }
+        const int waited = waits.of("save.db-wal") - before;
+        if (waited != 1) {
+          fmt::print(stderr, "the frame waited {} times\n", waited);
+          std::exit(EXIT_FAILURE);
+        }
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  const LocalStore saved(save.path());
+  EXPECT_TRUE(saved.get_bool("firstOpened"));
+  EXPECT_EQ(saved.get_integer("awardDaily_1"), 20260310);
+  for (int day = 1; day <= 7; ++day) {
+    EXPECT_TRUE(saved.values().contains(fmt::format("awardDaily_{}_isOpend", day))) << day;
+  }
 }
 
 TEST_F(StartTest, ADownloadedFileGoesBeforeTheGamesOwn) {

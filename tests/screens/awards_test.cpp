@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 #include "screens/AwardsDaily.h"
+#include "support/DiskWaits.h"
 
 namespace qm {
 namespace {
@@ -36,6 +37,16 @@ TEST_F(AwardsTest, WeekOfRewardsRunsOverTheYearsEndAndBeginsAgain) {
   EXPECT_EQ(player().getItemcountbyId(ItemId::iron), 5);
   EXPECT_EQ(claim(), 10);
   EXPECT_EQ(store().get_integer("awardDaily_1"), 20270104);
+}
+
+// Were the gold on the disk without its mark, a sudden end would let the day be paid again.
+TEST_F(AwardsTest, AClaimWaitsForTheDiskOnceForTheGoldAndTheMarkTogether) {
+  const DiskWaits waits;
+  options.time += kDay;
+  launch_to_map();
+  const int before = waits.of("save.db-wal");
+  EXPECT_EQ(claim(), 20);
+  EXPECT_EQ(waits.of("save.db-wal"), before + 1);
 }
 
 TEST_F(AwardsTest, SeventhDayIsKeptWhenShownTwiceBeforeTheClaim) {

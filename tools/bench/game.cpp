@@ -33,8 +33,8 @@ class Bench {
 
   double frame(const std::function<void()>& input = [] {}) {
     return milliseconds([&] {
-      input();
-      engine_.stage.step();
+      engine_.input([&](Stage&) { input(); });
+      engine_.step();
       engine_.canvas.invalidate();
       engine_.present();
     });
@@ -67,13 +67,13 @@ class Bench {
     report("opening fight", frame([&] { enter(id); }));
     // Down to where it fills the screen.
     while (!shared_.isbegin || shared_.get_bottomLine() + shared_.battle->getfallyer_cy() > 448) {
-      engine_.stage.step();
+      engine_.step();
     }
     DrawList list;
     engine_.stage.draw(list, 1);
     report("sprites", list.size() - 1);
     report("frame", typical_milliseconds([&] { frame(); }));
-    report("step", typical_milliseconds([&] { engine_.stage.step(); }));
+    report("step", typical_milliseconds([&] { engine_.step(); }));
   }
 
   void win() {
@@ -119,10 +119,10 @@ class Bench {
       for (int i = 0; i < 900 && shared_.isWin == Outcome::playing; ++i) {
         engine_.stage.touch(TouchPhase::began, {360, 900});
         engine_.stage.touch(TouchPhase::ended, {engine_.random.real(0, 720), 900});
-        i % 300 == 0 ? void(frame()) : engine_.stage.step();
+        i % 300 == 0 ? void(frame()) : engine_.step();
       }
       decide(Outcome::won);
-      while (shared_.battle && shared_.isWin == Outcome::won) engine_.stage.step();
+      while (shared_.battle && shared_.isWin == Outcome::won) engine_.step();
       frame();
       if (count % 100 == 0 || count == 10) {
         report(fmt::format("memory after {} battles", count), mebibytes("VmRSS"));

@@ -89,9 +89,9 @@ void Desktop::run(Engine& engine) {
     std::this_thread::sleep_until(pacer.time_of(1));
 
     const int due = pacer.take_due_steps(steady_clock::now());
-    for (int i = 0; i < due && !is_minimised_; ++i) engine.stage.step();
+    for (int i = 0; i < due && !is_minimised_; ++i) engine.step();
     for (SDL_Event event; !has_quit_ && SDL_PollEvent(&event); still_frames = 0) {
-      handle(event, engine.stage);
+      engine.input([&](Stage& stage) { handle(event, stage); });
     }
   }
 }
