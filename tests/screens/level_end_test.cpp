@@ -30,9 +30,15 @@ TEST_F(LevelEndTest, FirstWinPaysOnceAndOnlyABetterScoreIsKept) {
   EXPECT_EQ(stars_shown(), 2);
   EXPECT_TRUE(shows("BG7"));
   EXPECT_EQ(heard("sounds/win.mp3"), 1);
+  EXPECT_FALSE(shows("Panel_msg") || game->engine().audio.is_music_playing());
   tap("chooseItem");
 
+  // The window is kept: this show must hide again what is shown now, and stop the map's music.
+  world().ui_manager->find_window("win")->view->find("Panel_msg")->set_visible(true);
+  ASSERT_TRUE(game->engine().audio.is_music_playing());
   win(7, 10000);
+  EXPECT_EQ(heard("sounds/win.mp3"), 2);
+  EXPECT_FALSE(shows("Panel_msg") || game->engine().audio.is_music_playing());
   game->seconds(2);
   EXPECT_EQ(stars_shown(), 1);
   EXPECT_FALSE(shows("BG7"));
