@@ -115,7 +115,7 @@ TEST_F(LevelEndTest, KeptWindowsShowTheLevelOfEachShowing) {
   for (const Case& c : {Case{"win", "levelabel", "levellabel1", true, true, 0},
                         {"lost", "levelabel", "levelabel1", false, false, 1},
                         {"pause", "levelLabel", "levelLabel1", true, false, 0}}) {
-    for (const int id : {10002, 7}) {
+    for (const int id : {10002, 7, 10002}) {
       SCOPED_TRACE(fmt::format("{} of {}", c.window, id));
       const int lost_sounds = heard("sounds/lost.mp3");
       c.window == "win" ? win(id, 500) : interrupt(id, c.window);
