@@ -215,24 +215,39 @@ TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
   tap("EffmusicItem");
   EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark"));
   EXPECT_EQ(game->sounds(), (Strings{"sounds/game_music.mp3", "sounds/shoot.mp3"}));
+
+  // At the next start each follows its own flag: the map's music, and the win's sound.
+  for (const auto& [switches, sounds] :
+       {std::pair{Strings{"EffmusicItem"}, Strings{"sounds/game_music.mp3"}},
+        {Strings{"musicItem", "EffmusicItem"}, Strings{"sounds/win.mp3"}}}) {
+    for (const std::string& name : switches) tap(name);
+    launch_to_map();
+    win(1, 500);
+    EXPECT_EQ(game->sounds(), sounds);
+    tap("chooseItem");
+    world().ui_manager->show_window("set");
+  }
 }
 
-// Each window is left with its marks as they were, and the other then changes the flags.
+// Each window is left with its marks as they were, and the other then changes the flags, which
+// also differ either way round.
 TEST_F(LevelEndTest, SoundMarksShowTheFlagsAsTheyAreAtEachShow) {
   launch_to_map();
-  const auto switch_both = [&] {
-    tap("musicItem");
-    tap("EffmusicItem");
-  };
-  for (int round = 1; round <= 2; ++round) {
-    world().ui_manager->show_window("set");
-    EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark")) << round;
-    switch_both();
-    tap("backItem");
-    interrupt(1, "pause");
-    EXPECT_TRUE(shows("musicCloseMark") && shows("EffmusicCloseMark")) << round;
-    switch_both();
-    tap("chooseItem");
+  // The music's and the effects' as each show finds them. The sound window and the pause take
+  // turns.
+  constexpr std::pair<bool, bool> kFlags[] = {{true, true},  {false, true}, {true, false},
+                                              {true, false}, {false, true}, {false, false}};
+  for (std::size_t show = 0; show < std::size(kFlags); ++show) {
+    SCOPED_TRACE(fmt::format("show {}", show + 1));
+    const bool is_set = show % 2 == 0;
+    is_set ? world().ui_manager->show_window("set") : interrupt(1, "pause");
+    const auto [music, effects] = kFlags[show];
+    EXPECT_EQ(shows("musicCloseMark"), !music);
+    EXPECT_EQ(shows("EffmusicCloseMark"), !effects);
+    if (show + 1 == std::size(kFlags)) break;
+    if (kFlags[show + 1].first != music) tap("musicItem");
+    if (kFlags[show + 1].second != effects) tap("EffmusicItem");
+    tap(is_set ? "backItem" : "chooseItem");
   }
 }
 
