@@ -77,8 +77,10 @@ TEST_F(BossTest, AHitStopsHisClockAndTheEndOfHisOneShakeStartsItAfresh) {
 }
 
 TEST_F(BossTest, InACrowdedFieldHeNeverSpitsBesideABubbleByTheWalls) {
-  // Fifteen bubbles: all but him stand by the left wall.
+  // All but him stand by the walls: x 41.5 and 79 at the left, and x 679 at the right in every
+  // second row.
   Rows grid(14, "#........");
+  for (std::size_t row = 1; row < grid.size(); row += 2) grid[row] = "#.......#";
   grid[0] = "#...B....";
   for (options.seed = 1; options.seed <= 3; ++options.seed) {
     start({.grid = grid, .boss_life = 1});
@@ -86,7 +88,7 @@ TEST_F(BossTest, InACrowdedFieldHeNeverSpitsBesideABubbleByTheWalls) {
     frames_to_next_spit();
     const Rows now = rows();
     EXPECT_THAT(now.front(), MatchesRegex("#\\.[.4-7]{2}B[.4-7]\\.{3}"));
-    EXPECT_THAT(std::vector(now.begin() + 1, now.end()), testing::Each(std::string("#........")));
+    EXPECT_EQ(std::vector(now.begin() + 1, now.end()), std::vector(grid.begin() + 1, grid.end()));
   }
 }
 

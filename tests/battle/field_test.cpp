@@ -149,19 +149,23 @@ TEST_F(FieldTest, TheWinPictureFliesToTheMiddleTurningAndGrowing) {
 }
 
 TEST_F(FieldTest, ABallThatArrivesAfterTheLossChangesNothing) {
-  // It reaches the key, or it lands beside a bubble of its colour and so ends a turn.
-  for (const std::string top : {"#...8....", "#...1...8"}) {
+  // It reaches the key, or it lands beside a bubble of its colour and so ends a turn, or it bursts
+  // a group from which a bubble hangs: the burst is paid, but no fall test follows.
+  for (const auto& [top, burst] : {std::pair{Rows{"#...8...."}, 0},
+                                   {Rows{"#...1...8"}, 0},
+                                   {Rows{"#.11....8", "#.2......"}, 300}}) {
     Rows grid(10, "#........");
-    grid[0] = top;
+    std::ranges::copy(top, grid.begin());
     start({.grid = grid});
     frames_until([&] { return bottom() < 320.5; });
     throw_at({1, 5});
     game->seconds(4);
     EXPECT_EQ(shared().isWin, Outcome::lost);
     EXPECT_EQ(windows(), (Strings{"fight", "lost"}));
-    EXPECT_EQ(logged("你已经死了"), 1) << top;
-    EXPECT_EQ(heard("sounds/lost.mp3"), 1) << top;
-    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(logged("你已经死了"), 1) << top[0];
+    EXPECT_EQ(heard("sounds/lost.mp3"), 1) << top[0];
+    EXPECT_EQ(score(), burst) << top[0];
+    EXPECT_EQ(controller().get_anger(), 0) << top[0];
     log.lines.clear();
   }
 }

@@ -176,13 +176,22 @@ TEST_F(UIManagerTest, AWindowLeavesItsSlotWhenItIsClosedOrHidden) {
     EXPECT_EQ(stack(), Strings{});
   }
 
-  // Or a rival would close it once more, here destroying a window that was only hidden.
+  // Or a rival would close it once more, here destroying a window that was only hidden, ...
   manager().show_window("hero");
   manager().hide_window("hero");
   take_notes();
   manager().show_window("atlas");
   EXPECT_EQ(take_notes(), Strings{"atlas on"});
   EXPECT_TRUE(manager().find_window("hero"));
+
+  // ... or here hiding one that is gone, which takes a popup's backdrop with it.
+  manager().show_window("bag");
+  manager().destroy_window("bag");
+  manager().show_window("tip", true);
+  take_notes();
+  manager().show_window("hero");
+  EXPECT_EQ(take_notes(), (Strings{"hero on", "hero slides 1 to 5,48"}));
+  EXPECT_EQ(stack(), (Strings{"hero", "behind tip", "tip"}));
 }
 
 TEST_F(UIManagerTest, OnlySideZeroPutsASmallWindowOnTheLeft) {

@@ -73,8 +73,9 @@ TEST_F(AwardsTest, OnlyYesterdayContinuesARun) {
 
 TEST_F(AwardsTest, AGameLeftOpenOverNightsFindsEachNewDayOfTheRun) {
   launch_to_map();
-  for (const int day : {2, 3}) {
-    game->move_clock(kDay);
+  // Two nights, then two at once, which begins the run again.
+  for (const auto& [nights, day, gold] : {std::tuple{1, 2, 20}, {1, 3, 50}, {2, 1, 10}}) {
+    game->move_clock(nights * kDay);
     tap("toolsItem");
     tap("backBtn");
     EXPECT_EQ(windows(), (Strings{"map", "awardaily"})) << day;
@@ -82,7 +83,7 @@ TEST_F(AwardsTest, AGameLeftOpenOverNightsFindsEachNewDayOfTheRun) {
     EXPECT_EQ(count("day2_1"), 1);
     EXPECT_EQ(game->find("day2_1")->node->parent(),
               game->find(fmt::format("Panel_day_{}", day))->node.get());
-    EXPECT_EQ(claim(), day == 2 ? 20 : 50);
+    EXPECT_EQ(claim(), gold);
   }
 }
 
@@ -92,11 +93,14 @@ TEST_F(AwardsTest, ANewRunOffersEveryDayAgain) {
     options.stored[fmt::format("awardDaily_{}_isOpend", day)] = true;
   }
   launch_to_map();
-  come_back_after(0);
-  EXPECT_EQ(windows(), (Strings{"map", "awardaily"})) << "today's award is still there";
-  for (const int gold : {10, 20, 50, 0, 100, 500, 0}) {
+  // Each day the game is closed while the award is open, and started again: no claim of the old
+  // run stands in its way.
+  for (int day = 1; const int gold : {10, 20, 50, 0, 100, 500, 0}) {
+    come_back_after(0);
+    EXPECT_EQ(windows(), (Strings{"map", "awardaily"})) << "day " << day << " is still there";
     EXPECT_EQ(claim(), gold);
     come_back_after(1);
+    ++day;
   }
 }
 

@@ -30,9 +30,15 @@ TEST_F(LevelEndTest, FirstWinPaysOnceAndOnlyABetterScoreIsKept) {
   EXPECT_EQ(stars_shown(), 2);
   EXPECT_TRUE(shows("BG7"));
   EXPECT_EQ(heard("sounds/win.mp3"), 1);
+  EXPECT_FALSE(shows("Panel_msg") || game->engine().audio.is_music_playing());
   tap("chooseItem");
 
+  // The window is kept: this show must hide again what is shown now, and stop the map's music.
+  world().ui_manager->find_window("win")->view->find("Panel_msg")->set_visible(true);
+  ASSERT_TRUE(game->engine().audio.is_music_playing());
   win(7, 10000);
+  EXPECT_EQ(heard("sounds/win.mp3"), 2);
+  EXPECT_FALSE(shows("Panel_msg") || game->engine().audio.is_music_playing());
   game->seconds(2);
   EXPECT_EQ(stars_shown(), 1);
   EXPECT_FALSE(shows("BG7"));
@@ -109,7 +115,7 @@ TEST_F(LevelEndTest, KeptWindowsShowTheLevelOfEachShowing) {
   for (const Case& c : {Case{"win", "levelabel", "levellabel1", true, true, 0},
                         {"lost", "levelabel", "levelabel1", false, false, 1},
                         {"pause", "levelLabel", "levelLabel1", true, false, 0}}) {
-    for (const int id : {10002, 7}) {
+    for (const int id : {10002, 7, 10002}) {
       SCOPED_TRACE(fmt::format("{} of {}", c.window, id));
       const int lost_sounds = heard("sounds/lost.mp3");
       c.window == "win" ? win(id, 500) : interrupt(id, c.window);
@@ -209,24 +215,39 @@ TEST_F(LevelEndTest, SoundSwitchesAreSharedAndKept) {
   tap("EffmusicItem");
   EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark"));
   EXPECT_EQ(game->sounds(), (Strings{"sounds/game_music.mp3", "sounds/shoot.mp3"}));
+
+  // At the next start each follows its own flag: the map's music, and the win's sound.
+  for (const auto& [switches, sounds] :
+       {std::pair{Strings{"EffmusicItem"}, Strings{"sounds/game_music.mp3"}},
+        {Strings{"musicItem", "EffmusicItem"}, Strings{"sounds/win.mp3"}}}) {
+    for (const std::string& name : switches) tap(name);
+    launch_to_map();
+    win(1, 500);
+    EXPECT_EQ(game->sounds(), sounds);
+    tap("chooseItem");
+    world().ui_manager->show_window("set");
+  }
 }
 
-// Each window is left with its marks as they were, and the other then changes the flags.
+// Each window is left with its marks as they were, and the other then changes the flags, which
+// also differ either way round.
 TEST_F(LevelEndTest, SoundMarksShowTheFlagsAsTheyAreAtEachShow) {
   launch_to_map();
-  const auto switch_both = [&] {
-    tap("musicItem");
-    tap("EffmusicItem");
-  };
-  for (int round = 1; round <= 2; ++round) {
-    world().ui_manager->show_window("set");
-    EXPECT_FALSE(shows("musicCloseMark") || shows("EffmusicCloseMark")) << round;
-    switch_both();
-    tap("backItem");
-    interrupt(1, "pause");
-    EXPECT_TRUE(shows("musicCloseMark") && shows("EffmusicCloseMark")) << round;
-    switch_both();
-    tap("chooseItem");
+  // The music's and the effects' as each show finds them. The sound window and the pause take
+  // turns.
+  constexpr std::pair<bool, bool> kFlags[] = {{true, true},  {false, true}, {true, false},
+                                              {true, false}, {false, true}, {false, false}};
+  for (std::size_t show = 0; show < std::size(kFlags); ++show) {
+    SCOPED_TRACE(fmt::format("show {}", show + 1));
+    const bool is_set = show % 2 == 0;
+    is_set ? world().ui_manager->show_window("set") : interrupt(1, "pause");
+    const auto [music, effects] = kFlags[show];
+    EXPECT_EQ(shows("musicCloseMark"), !music);
+    EXPECT_EQ(shows("EffmusicCloseMark"), !effects);
+    if (show + 1 == std::size(kFlags)) break;
+    if (kFlags[show + 1].first != music) tap("musicItem");
+    if (kFlags[show + 1].second != effects) tap("EffmusicItem");
+    tap(is_set ? "backItem" : "chooseItem");
   }
 }
 
