@@ -203,10 +203,26 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
   EXPECT_TRUE(take_error("fonts/outline.ttc"));
   widget<Label>(*scene, "absent")->set_text("a");
   EXPECT_TRUE(take_error("absent"));
+  // Past what can be drawn, each is refused too: no print of 0 points or wider than half the
+  // screen, no rim wider than the letters are tall, no line of a field longer than one picture
+  // holds, and no side that is negative or of tens of thousands of screens.
   for (const auto& [type, key, number] : {std::tuple{"panel", "opacity", "127.5"},
                                           {"panel", "depth", "1e+20"},
                                           {"label", "points", "1e+20"},
-                                          {"field", "maxLength", "-1"}}) {
+                                          {"label", "points", "-5"},
+                                          {"label", "points", "0.0"},
+                                          {"label", "points", "361.0"},
+                                          {"label", "outlineWidth", "1073741824"},
+                                          {"label", "outlineWidth", "-1"},
+                                          {"label", "outlineWidth", "31"},
+                                          {"field", "maxLength", "-1"},
+                                          {"field", "maxLength", "257"},
+                                          {"panel", "size", "[10,-1]"},
+                                          {"panel", "size", "1e+20"},
+                                          {"scroll", "inner", "[65537,10]"},
+                                          {"picture", "slice", "[0,0,-4,0]"},
+                                          {"label", "wrap", "-1.0"},
+                                          {"label", "fit", "1e+20"}}) {
     write_asset("number.json", fmt::format(R"({{"type": "{}", "{}": {}}})", type, key, number));
     engine.assets.forget_layouts();
     scene->add_child(engine.assets.layout("number.json"));
