@@ -128,10 +128,13 @@ TEST_F(WidgetTest, ANamedAnimationRunsThroughItsKeys) {
   EXPECT_TRUE(take_error("animation \"skip\""));
 
   engine.assets.forget_layouts();
-  show(R"({"children": [{"name": "a"}], "animations": {"fade": {"tracks": {"a": [
-    {"time": 1, "opacity": 1e20}]}}}})");
+  show(R"({"children": [{"name": "a"}], "animations": {
+    "fade": {"tracks": {"a": [{"time": 1, "opacity": 1e20}]}},
+    "brighter": {"tracks": {"a": [{"time": 1, "opacity": 256}]}}}})");
   play_layout_animation(engine.assets, "test.json", *root, "fade");
   EXPECT_TRUE(take_error("animation \"fade\": opacity 1e+20"));
+  play_layout_animation(engine.assets, "test.json", *root, "brighter");
+  EXPECT_TRUE(take_error("animation \"brighter\": opacity 256"));
 }
 
 TEST_F(WidgetTest, LabelsWrapChineseAndWordsAndShrinkToFit) {
@@ -203,10 +206,11 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
   EXPECT_TRUE(take_error("fonts/outline.ttc"));
   widget<Label>(*scene, "absent")->set_text("a");
   EXPECT_TRUE(take_error("absent"));
-  // Past what can be drawn, each is refused too: no print of 0 points or wider than half the
-  // screen, no rim wider than the letters are tall, no line of a field longer than one picture
-  // holds, and no side that is negative or of tens of thousands of screens.
+  // Past what can be drawn, each is refused too: no opacity past solid, no print of 0 points or
+  // wider than half the screen, no rim wider than the letters are tall, no line of a field longer
+  // than one picture holds, and no side that is negative or of tens of thousands of screens.
   for (const auto& [type, key, number] : {std::tuple{"panel", "opacity", "127.5"},
+                                          {"panel", "opacity", "256"},
                                           {"panel", "depth", "1e+20"},
                                           {"label", "points", "1e+20"},
                                           {"label", "points", "-5"},

@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 constexpr const char* kTemplatesFile = "CUI/kit.json";
 // Deeper than any real layout; it stops a template that uses itself.
 constexpr int kDeepestNesting = 40;
+// A colour's alpha, from clear to solid.
+constexpr int kOpaque = 255;
 
 // A misspelt key would otherwise be passed over in silence.
 void check_keys(const Json& description) {
@@ -143,7 +145,7 @@ class Builder {
     node.set_anchor(pair_at(description, "anchor", {0.5, 0.5}));
     node.set_scale(pair_at(description, "scale", {1, 1}));
     node.set_rotation(description.value("rotation", 0.0));
-    node.set_opacity(whole_at(description, "opacity", 255));
+    node.set_opacity(whole_at(description, "opacity", kOpaque, 0, kOpaque));
     node.set_tint(color_at(description, "tint", kWhite));
     node.set_visible(description.value("visible", true));
     node.set_depth(whole_at(description, "depth", 0));
@@ -220,7 +222,7 @@ Action track_action(const Json& keys, Vec2 parent_centre) {
     if (key.contains("scale")) changes.push_back(scale_to(seconds, pair_of(key["scale"])));
     if (key.contains("rotation")) changes.push_back(rotate_to(seconds, key["rotation"]));
     if (key.contains("opacity")) {
-      changes.push_back(fade_to(seconds, whole_number<int>(key["opacity"], "opacity")));
+      changes.push_back(fade_to(seconds, whole_number(key["opacity"], "opacity", 0, kOpaque)));
     }
     legs.push_back(together(std::move(changes)));
   }
