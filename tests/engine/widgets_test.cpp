@@ -232,6 +232,19 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
     scene->add_child(engine.assets.layout("number.json"));
     EXPECT_TRUE(take_error(fmt::format("number.json: {} {}", key, number))) << key;
   }
+  for (const auto& [key, number] : {std::pair{"count", "2.5"},
+                                    {"count", "-1"},
+                                    {"count", "10001"},
+                                    {"startSize", "-1"},
+                                    {"startSizeVariance", "1e20"},
+                                    {"endSize", "-0.5"}}) {
+    const std::string name = fmt::format("{}{}.plist", key, number);
+    write_asset(name, fmt::format("<plist><dict><key>texture</key><string>images/1.png</string>"
+                                  "<key>{}</key><real>{}</real></dict></plist>",
+                                  key, number));
+    scene->add_child(engine.assets.particles(name, engine.random));
+    EXPECT_TRUE(take_error(fmt::format("{}: {} {}", name, key, number))) << key;
+  }
   device.frames(2);
   EXPECT_EQ(pixel({0, 0}), kBlack);
 }

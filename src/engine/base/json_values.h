@@ -69,7 +69,7 @@ inline void check_sides(const char* key, const nlohmann::json& written,
     return;
   }
   throw std::out_of_range(
-      fmt::format("{} {} has a side out of 0 to {}", key, written.dump(), kLongestSide));
+      fmt::format("{} {} is not within 0 to {}", key, written.dump(), kLongestSide));
 }
 
 inline double length_at(const nlohmann::json& description, const char* key, double fallback) {
