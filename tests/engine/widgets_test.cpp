@@ -245,6 +245,18 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
     scene->add_child(engine.assets.particles(name, engine.random));
     EXPECT_TRUE(take_error(fmt::format("{}: {} {}", name, key, number))) << key;
   }
+  for (const auto& [key, number] :
+       {std::pair{"lineHeight", "-76"}, {"x", "-2"}, {"width", "65537"}}) {
+    std::map<std::string, std::string> written{{"lineHeight", "76"}, {"x", "2"}, {"width", "9"}};
+    written[key] = number;
+    const std::string name = fmt::format("{}{}.fnt", key, number);
+    write_asset(name, fmt::format("common lineHeight={}\npage file=\"images/1.png\"\n"
+                                  "char id=49 x={} y=2 width={} height=9 xoffset=0 yoffset=0 "
+                                  "xadvance=9\n",
+                                  written["lineHeight"], written["x"], written["width"]));
+    scene->add_child(std::make_shared<Label>(engine.assets.bitmap_font(name), "1"));
+    EXPECT_TRUE(take_error(fmt::format("{}: {} {}", name, key, number))) << key;
+  }
   device.frames(2);
   EXPECT_EQ(pixel({0, 0}), kBlack);
 }
