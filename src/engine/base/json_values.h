@@ -61,8 +61,8 @@ inline Vec2 pair_at(const nlohmann::json& description, const char* key, Vec2 fal
   return description.contains(key) ? pair_of(description[key]) : fallback;
 }
 
-// Each side, in design points, from none to kLongestSide. Else throws std::out_of_range, naming the
-// key and what is written there: a side that is negative or longer could not be drawn.
+// Each side from none to kLongestSide. Else throws std::out_of_range, naming the key and what is
+// written there: a side that is negative or longer could not be drawn.
 inline void check_sides(const char* key, const nlohmann::json& written,
                         std::initializer_list<double> sides) {
   if (std::ranges::all_of(sides, [](double side) { return side >= 0 && side <= kLongestSide; })) {
