@@ -10,9 +10,10 @@
 namespace qm {
 
 ModelFrame ModelFrame::read(const nlohmann::json& row) {
-  return {whole_number<int>(row.at(0), "the sheet number"),
-          {row.at(1), row.at(2), row.at(3), row.at(4)},
-          {row.at(5), row.at(6)}};
+  const Rect rect{row.at(1), row.at(2), row.at(3), row.at(4)};
+  check_sides("the rectangle", nlohmann::json(row.begin() + 1, row.begin() + 5),
+              {rect.x, rect.y, rect.width, rect.height});
+  return {whole_number<int>(row.at(0), "the sheet number"), rect, {row.at(5), row.at(6)}};
 }
 
 std::optional<std::vector<Frame>> action_frames(Assets& assets, const std::string& name,

@@ -325,6 +325,7 @@ TEST_F(SkeletonTest, UnknownAnimationsAndMalformedFilesAreLogged) {
   for (const std::string& file :
        {std::string(R"({"bones": [{"name": "a", "parent": "a"}]})"),
         std::string(R"({"bones": [{"name": "a", "depth": 1e20}]})"),
+        std::string(R"({"size": [120, -1], "bones": [{"name": "a"}]})"),
         animated + R"("frames": 0, "loop": true}]})", animated + R"("frames": 2.5}]})",
         animated + R"("frames": 5, "tracks": {"b": []}}]})",
         animated + R"("frames": 5, "tracks": {"a": [{"frame": 3}, {"frame": 2}]}}]})",

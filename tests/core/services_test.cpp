@@ -127,12 +127,14 @@ TEST_F(ServiceTest, AKeptEffectHidesAndUnknownFramesOrActionsPlayNothing) {
   EXPECT_TRUE(effect->get_real_sprite()->is_visible());
 }
 
-TEST_F(ServiceTest, AFrameFileWhoseSheetOrFrameNumberIsNoWholeNumberIsRefusedByName) {
+TEST_F(ServiceTest, AFrameFileWithAFractionForANumberOrARectangleOffTheSheetIsRefusedByName) {
   int count = 0;
   for (const std::string frames : {R"([[1.5, 0, 0, 9, 9, 0, 0]], "action_map": {"a": [1]})",
                                    R"([[1e20, 0, 0, 9, 9, 0, 0]], "action_map": {"a": [1]})",
                                    R"([[1, 0, 0, 9, 9, 0, 0]], "action_map": {"a": [-1.5, 1]})",
-                                   R"([[1, 0, 0, 9, 9, 0, 0]], "action_map": {"a": [1e20]})"}) {
+                                   R"([[1, 0, 0, 9, 9, 0, 0]], "action_map": {"a": [1e20]})",
+                                   R"([[1, 0, -1, 9, 9, 0, 0]], "action_map": {"a": [1]})",
+                                   R"([[1, 0, 0, 1e20, 9, 0, 0]], "action_map": {"a": [1]})"}) {
     const std::string name = fmt::format("broken{}", ++count);
     write_asset("models/" + name + ".json", R"({"frames": )" + frames + "}");
     const auto effect = std::make_shared<Effect>(engine.assets, name);

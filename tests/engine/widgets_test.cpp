@@ -128,10 +128,13 @@ TEST_F(WidgetTest, ANamedAnimationRunsThroughItsKeys) {
   EXPECT_TRUE(take_error("animation \"skip\""));
 
   engine.assets.forget_layouts();
-  show(R"({"children": [{"name": "a"}], "animations": {"fade": {"tracks": {"a": [
-    {"time": 1, "opacity": 1e20}]}}}})");
+  show(R"({"children": [{"name": "a"}], "animations": {
+    "fade": {"tracks": {"a": [{"time": 1, "opacity": 1e20}]}},
+    "brighter": {"tracks": {"a": [{"time": 1, "opacity": 256}]}}}})");
   play_layout_animation(engine.assets, "test.json", *root, "fade");
   EXPECT_TRUE(take_error("animation \"fade\": opacity 1e+20"));
+  play_layout_animation(engine.assets, "test.json", *root, "brighter");
+  EXPECT_TRUE(take_error("animation \"brighter\": opacity 256"));
 }
 
 TEST_F(WidgetTest, LabelsWrapChineseAndWordsAndShrinkToFit) {
@@ -203,14 +206,56 @@ TEST_F(WidgetTest, AMissingOrMalformedFileIsLoggedByNameAndShowsNothing) {
   EXPECT_TRUE(take_error("fonts/outline.ttc"));
   widget<Label>(*scene, "absent")->set_text("a");
   EXPECT_TRUE(take_error("absent"));
+  // Past what can be drawn, each is refused too: no opacity past solid, no print of 0 points or
+  // wider than half the screen, no rim wider than the letters are tall, no line of a field longer
+  // than one picture holds, and no side that is negative or of tens of thousands of screens.
   for (const auto& [type, key, number] : {std::tuple{"panel", "opacity", "127.5"},
+                                          {"panel", "opacity", "256"},
                                           {"panel", "depth", "1e+20"},
                                           {"label", "points", "1e+20"},
-                                          {"field", "maxLength", "-1"}}) {
+                                          {"label", "points", "-5"},
+                                          {"label", "points", "0.0"},
+                                          {"label", "points", "361.0"},
+                                          {"label", "outlineWidth", "1073741824"},
+                                          {"label", "outlineWidth", "-1"},
+                                          {"label", "outlineWidth", "31"},
+                                          {"field", "maxLength", "-1"},
+                                          {"field", "maxLength", "257"},
+                                          {"panel", "size", "[10,-1]"},
+                                          {"panel", "size", "1e+20"},
+                                          {"scroll", "inner", "[65537,10]"},
+                                          {"picture", "slice", "[0,0,-4,0]"},
+                                          {"label", "wrap", "-1.0"},
+                                          {"label", "fit", "1e+20"}}) {
     write_asset("number.json", fmt::format(R"({{"type": "{}", "{}": {}}})", type, key, number));
     engine.assets.forget_layouts();
     scene->add_child(engine.assets.layout("number.json"));
     EXPECT_TRUE(take_error(fmt::format("number.json: {} {}", key, number))) << key;
+  }
+  for (const auto& [key, number] : {std::pair{"count", "2.5"},
+                                    {"count", "-1"},
+                                    {"count", "10001"},
+                                    {"startSize", "-1"},
+                                    {"startSizeVariance", "1e20"},
+                                    {"endSize", "-0.5"}}) {
+    const std::string name = fmt::format("{}{}.plist", key, number);
+    write_asset(name, fmt::format("<plist><dict><key>texture</key><string>images/1.png</string>"
+                                  "<key>{}</key><real>{}</real></dict></plist>",
+                                  key, number));
+    scene->add_child(engine.assets.particles(name, engine.random));
+    EXPECT_TRUE(take_error(fmt::format("{}: {} {}", name, key, number))) << key;
+  }
+  for (const auto& [key, number] :
+       {std::pair{"lineHeight", "-76"}, {"x", "-2"}, {"width", "65537"}}) {
+    std::map<std::string, std::string> written{{"lineHeight", "76"}, {"x", "2"}, {"width", "9"}};
+    written[key] = number;
+    const std::string name = fmt::format("{}{}.fnt", key, number);
+    write_asset(name, fmt::format("common lineHeight={}\npage file=\"images/1.png\"\n"
+                                  "char id=49 x={} y=2 width={} height=9 xoffset=0 yoffset=0 "
+                                  "xadvance=9\n",
+                                  written["lineHeight"], written["x"], written["width"]));
+    scene->add_child(std::make_shared<Label>(engine.assets.bitmap_font(name), "1"));
+    EXPECT_TRUE(take_error(fmt::format("{}: {} {}", name, key, number))) << key;
   }
   device.frames(2);
   EXPECT_EQ(pixel({0, 0}), kBlack);

@@ -57,7 +57,7 @@ TEST_F(ConsoleTest, EveryLineAfterTheOpeningIsNumberedAndMirrored) {
   cclog("");
   log_error("bad \xff byte");
   peer->write("\x01\2qu\x80\4it()");
-  for (const auto* line : {"[1] a 5", "[2]", "[3] bad \uFFFD byte", "[4] comd: quit()"}) {
+  for (const auto* line : {"[1] a 5", "[2]", R"([3] bad \xff byte)", "[4] comd: quit()"}) {
     EXPECT_EQ(receive(), line);
   }
   // Neither a line of the game nor a text of the console may begin a line of its own or drive

@@ -151,15 +151,28 @@ TYPED_TEST(SocketTest, WhatTheServersSendIsLoggedWithItsControlCharactersEscaped
   // An address that would write a forged error line, clear the screen and set the window's title.
   const std::string address = "x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07";
   EXPECT_TRUE(this->say_while("hello", [&] {
-    this->admit(attached().put(index(Property::name)).put_text("Eve\x1b[8m\u0085"), address);
+    // And one with bytes that are no part of a character: 0x9b alone begins a command on a
+    // terminal of eight bits; then a character cut short, three written too long, a surrogate and
+    // a code past the last.
+    this->admit(attached()
+                    .put(index(Property::name))
+                    .put_text("Eve\x1b[8m\u0085\x9b[2J\xe4\xb8 "
+                              "\xc0\xaf\xe0\x80\xaf\xf0\x82\x82\xac\xed\xa0\x80\xf4\x90\x80\x80李"),
+                address);
   }));
   EXPECT_EQ(this->base->receive().bytes(), said("hello"));
   EXPECT_THAT(this->log.lines,
               testing::Contains(testing::EndsWith(fmt::format(
                   R"( x\nquillmarsh: error\r\x1b[2J\x1b]0;t\x07 {})", this->base_server.port()))));
-  EXPECT_THAT(this->log.lines, testing::Contains(R"(NetPlayer:set_name Eve\x1b[8m\u0085)"));
+  EXPECT_THAT(
+      this->log.lines,
+      testing::Contains(
+          R"(NetPlayer:set_name Eve\x1b[8m\u0085\x9b[2J\xe4\xb8 \xc0\xaf\xe0\x80\xaf\xf0\x82\x82\xac\xed\xa0\x80\xf4\x90\x80\x80李)"));
   const auto is_raw = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
-  for (const auto& line : this->log.lines) EXPECT_FALSE(std::ranges::any_of(line, is_raw)) << line;
+  for (const auto& line : this->log.lines) {
+    EXPECT_FALSE(std::ranges::any_of(line, is_raw)) << line;
+    EXPECT_EQ(as_utf8(line), line);
+  }
 }
 
 TYPED_TEST(SocketTest, WithoutASoundKeyItSaysWhyAndDoesNotConnect) {

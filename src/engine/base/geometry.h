@@ -40,6 +40,10 @@ struct Size {
 // Everything is laid out in this space, whatever the size of the window.
 constexpr Size kScreenSize{720, 1280};
 constexpr Vec2 kScreenCentre = kScreenSize.centre();
+// The longest side that our files may give to anything drawn: longer than any panel or picture of
+// ours, and short enough that its pixels, at the scale of any display, stay far inside the ints
+// that the renderer takes.
+constexpr double kLongestSide = 1 << 16;
 
 struct Rect {
   double x = 0;

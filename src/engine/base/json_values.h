@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -14,30 +16,39 @@
 // How our data files write numbers, points and sizes. A malformed one throws.
 namespace qm {
 
-// A whole number that the type holds, also one written with a point ("2.0"). Anything else throws
-// std::out_of_range, naming what it is: converted as it stands, it would be undefined.
+// A whole number from lowest to highest, at most what the type holds, also one written with a
+// point ("2.0"). Anything else throws std::out_of_range, naming what it is: converted as it stands,
+// it would be undefined, and past the bounds that its reader gives it could not be drawn.
 template <std::integral Whole>
-Whole whole_number(const nlohmann::json& value, std::string_view what) {
-  using Limits = std::numeric_limits<Whole>;
+Whole whole_number(const nlohmann::json& value, std::string_view what,
+                   Whole lowest = std::numeric_limits<Whole>::min(),
+                   Whole highest = std::numeric_limits<Whole>::max()) {
+  const auto is_within = [&](auto number) {
+    return std::cmp_greater_equal(number, lowest) && std::cmp_less_equal(number, highest);
+  };
   if (value.is_number_unsigned()) {
-    if (std::in_range<Whole>(value.get<std::uint64_t>())) return value.get<Whole>();
+    if (is_within(value.get<std::uint64_t>())) return value.get<Whole>();
   } else if (value.is_number_integer()) {
-    if (std::in_range<Whole>(value.get<std::int64_t>())) return value.get<Whole>();
+    if (is_within(value.get<std::int64_t>())) return value.get<Whole>();
   } else if (value.is_number_float()) {
     const double number = value;
     // A power of two, so exact, where the largest might round up.
-    const double past_largest = std::ldexp(1.0, Limits::digits);
-    if (number == std::trunc(number) && number >= Limits::min() && number < past_largest) {
+    const double past_largest = std::ldexp(1.0, std::numeric_limits<Whole>::digits);
+    if (number == std::trunc(number) && number >= lowest && number < past_largest &&
+        static_cast<Whole>(number) <= highest) {
       return static_cast<Whole>(number);
     }
   }
   throw std::out_of_range(fmt::format("{} {} is not a whole number from {} to {}", what,
-                                      value.dump(), Limits::min(), Limits::max()));
+                                      value.dump(), lowest, highest));
 }
 
 template <std::integral Whole>
-Whole whole_at(const nlohmann::json& description, const char* key, Whole fallback) {
-  return description.contains(key) ? whole_number<Whole>(description[key], key) : fallback;
+Whole whole_at(const nlohmann::json& description, const char* key, Whole fallback,
+               Whole lowest = std::numeric_limits<Whole>::min(),
+               Whole highest = std::numeric_limits<Whole>::max()) {
+  return description.contains(key) ? whole_number<Whole>(description[key], key, lowest, highest)
+                                   : fallback;
 }
 
 // A number stands for a pair of equals.
@@ -50,8 +61,28 @@ inline Vec2 pair_at(const nlohmann::json& description, const char* key, Vec2 fal
   return description.contains(key) ? pair_of(description[key]) : fallback;
 }
 
+// Each side from none to kLongestSide. Else throws std::out_of_range, naming the key and what is
+// written there: a side that is negative or longer could not be drawn.
+inline void check_sides(const char* key, const nlohmann::json& written,
+                        std::initializer_list<double> sides) {
+  if (std::ranges::all_of(sides, [](double side) { return side >= 0 && side <= kLongestSide; })) {
+    return;
+  }
+  throw std::out_of_range(
+      fmt::format("{} {} is not within 0 to {}", key, written.dump(), kLongestSide));
+}
+
+inline double length_at(const nlohmann::json& description, const char* key, double fallback) {
+  if (!description.contains(key)) return fallback;
+  const double length = description[key];
+  check_sides(key, description[key], {length});
+  return length;
+}
+
 inline Size size_at(const nlohmann::json& description, const char* key, Size fallback) {
-  const Vec2 pair = pair_at(description, key, {fallback.width, fallback.height});
+  if (!description.contains(key)) return fallback;
+  const Vec2 pair = pair_of(description[key]);
+  check_sides(key, description[key], {pair.x, pair.y});
   return {pair.x, pair.y};
 }
 

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
@@ -33,21 +34,58 @@ std::string escape_of(unsigned code) {
   return code < 0x80 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{:04x}", code);
 }
 
+// The length of the well-formed UTF-8 character that the text begins with, or 0: a byte that begins
+// none, a sequence cut short, one written longer than it need be, a surrogate or a code past
+// U+10FFFF.
+std::size_t character_length(std::string_view text) {
+  const auto byte = [&](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+  };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  // Where the second byte may fall, which rules out the overlong, the surrogates and the too large.
+  unsigned lowest = 0x80;
+  unsigned highest = 0xbf;
+  std::size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) lowest = 0xa0;
+    if (lead == 0xed) highest = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) lowest = 0x90;
+    if (lead == 0xf4) highest = 0x8f;
+  } else {
+    return 0;
+  }
+  if (byte(1) < lowest || byte(1) > highest) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+  }
+  return length;
+}
+
 // A control character from outside could end a line and forge the next, or drive the terminal
-// that shows the log; so each is written as an escape, and the rest of the line as it came.
+// that shows the log, and so could a byte that is no part of a character (0x9b begins a command on
+// a terminal of eight bits); so each is written as an escape, and the rest of the line as it came.
 std::string escaped(std::string_view line) {
   std::string safe;
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = 0; i < line.size();) {
     const auto byte = static_cast<unsigned char>(line[i]);
-    const auto next = static_cast<unsigned char>(i + 1 < line.size() ? line[i + 1] : 0);
-    if (byte < 0x20 || byte == 0x7f) {
+    const std::size_t length = character_length(line.substr(i));
+    const auto next = static_cast<unsigned char>(length > 1 ? line[i + 1] : 0);
+    if (length == 0) {
+      safe += fmt::format("\\x{:02x}", byte);
+    } else if (byte < 0x20 || byte == 0x7f) {
       safe += escape_of(byte);
-    } else if (byte == 0xc2 && next >= 0x80 && next < 0xa0) {  // U+0080 to U+009F in UTF-8
+    } else if (byte == 0xc2 && next < 0xa0) {  // U+0080 to U+009F
       safe += escape_of(next);
-      ++i;
     } else {
-      safe += line[i];
+      safe += line.substr(i, length);
     }
+    i += std::max<std::size_t>(length, 1);
   }
   return safe;
 }

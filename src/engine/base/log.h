@@ -14,7 +14,8 @@ using LogFunction = std::function<void(LogLevel, std::string_view line)>;
 
 // Replaces the function that every line passes through, at first one that writes to standard
 // error, and gives back the one before. It is given each line with its control characters
-// escaped, a newline as \n and ESC as \x1b. Like all logging, for the main thread only.
+// escaped, a newline as \n and ESC as \x1b, and so any byte that is no part of valid UTF-8, 0xff as
+// \xff. Like all logging, for the main thread only.
 LogFunction set_log_function(LogFunction function);
 
 void write_log(LogLevel level, std::string_view line);

@@ -1,7 +1,9 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -35,6 +37,23 @@ ParticleRecipe ParticleRecipe::parse(const std::string& plist) {
     if (!value || !std::isfinite(*value)) throw std::runtime_error(key + " is not a number");
     return *value;
   };
+  // A fraction of a particle, or a size that could not be drawn, is refused.
+  const auto count = [&](const std::string& key) {
+    const double value = number(key);
+    if (value != std::trunc(value) || value < 0 || value > kMostParticles) {
+      throw std::runtime_error(fmt::format("{} {} is not a whole number from 0 to {}", key,
+                                           values[key], kMostParticles));
+    }
+    return static_cast<int>(value);
+  };
+  const auto size = [&](const std::string& key) {
+    const double value = number(key);
+    if (value < 0 || value > kLongestSide) {
+      throw std::runtime_error(
+          fmt::format("{} {} is not within 0 to {}", key, values[key], kLongestSide));
+    }
+    return value;
+  };
   const auto spread = [&](const std::string& key) {
     return Spread{number(key), number(key + "Variance")};
   };
@@ -44,16 +63,16 @@ ParticleRecipe ParticleRecipe::parse(const std::string& plist) {
   if (!values.contains("texture")) throw std::runtime_error("it names no texture");
   return {.texture = values["texture"],
           .frame = {},
-          .count = static_cast<int>(std::clamp(number("count"), 0.0, kMostParticles)),
+          .count = count("count"),
           .duration = number("duration"),
           .life = spread("life"),
           .angle = spread("angle"),
           .speed = spread("speed"),
           .x = spread("x"),
           .y = spread("y"),
-          .start_size = spread("startSize"),
+          .start_size = {size("startSize"), size("startSizeVariance")},
           .gravity_y = number("gravityY"),
-          .end_size = number("endSize"),
+          .end_size = size("endSize"),
           .start_color = color("startColor"),
           .end_color = color("endColor")};
 }

@@ -28,6 +28,16 @@ struct Record {
     return *value;
   }
 
+  // Of a glyph on its page, or of a line: a negative or longer one could not be drawn.
+  double length(const std::string& key) {
+    const double value = number(key);
+    if (value < 0 || value > kLongestSide) {
+      throw std::runtime_error(
+          fmt::format("{} {} is not within 0 to {}", key, values[key], kLongestSide));
+    }
+    return value;
+  }
+
   std::string tag;
   std::map<std::string, std::string> values;
 };
@@ -40,11 +50,11 @@ BitmapFont::BitmapFont(std::string name, const std::string& description,
   std::istringstream lines(description);
   for (std::string line; std::getline(lines, line);) {
     Record record(line);
-    if (record.tag == "common") line_height_ = record.number("lineHeight");
+    if (record.tag == "common") line_height_ = record.length("lineHeight");
     if (record.tag == "page") page_ = load_page(record.values["file"]);
     if (record.tag != "char") continue;
     characters_[static_cast<int>(record.number("id"))] = {
-        {record.number("x"), record.number("y"), record.number("width"), record.number("height")},
+        {record.length("x"), record.length("y"), record.length("width"), record.length("height")},
         {record.number("xoffset"), record.number("yoffset")},
         record.number("xadvance")};
   }

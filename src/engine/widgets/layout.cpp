@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 constexpr const char* kTemplatesFile = "CUI/kit.json";
 // Deeper than any real layout; it stops a template that uses itself.
 constexpr int kDeepestNesting = 40;
+// A colour's alpha, from clear to solid.
+constexpr int kOpaque = 255;
 
 // A misspelt key would otherwise be passed over in silence.
 void check_keys(const Json& description) {
@@ -143,7 +145,7 @@ class Builder {
     node.set_anchor(pair_at(description, "anchor", {0.5, 0.5}));
     node.set_scale(pair_at(description, "scale", {1, 1}));
     node.set_rotation(description.value("rotation", 0.0));
-    node.set_opacity(whole_at(description, "opacity", 255));
+    node.set_opacity(whole_at(description, "opacity", kOpaque, 0, kOpaque));
     node.set_tint(color_at(description, "tint", kWhite));
     node.set_visible(description.value("visible", true));
     node.set_depth(whole_at(description, "depth", 0));
@@ -156,9 +158,11 @@ class Builder {
 
   static std::shared_ptr<Node> sliced(std::shared_ptr<Sprite> sprite, const Json& description) {
     const Json border = description.value("slice", Json(0));
-    sprite->set_slices(border.is_number()
-                           ? Insets{border, border, border, border}
-                           : Insets{border.at(0), border.at(1), border.at(2), border.at(3)});
+    const Insets insets = border.is_number()
+                              ? Insets{border, border, border, border}
+                              : Insets{border.at(0), border.at(1), border.at(2), border.at(3)};
+    check_sides("slice", border, {insets.left, insets.top, insets.right, insets.bottom});
+    sprite->set_slices(insets);
     return sprite;
   }
 
@@ -167,12 +171,16 @@ class Builder {
       return assets_.bitmap_font(description["font"].get<std::string>());
     }
     constexpr int kUsualRim = 3;
+    // Half the screen's width: two letters of a larger print would not fit across it.
+    constexpr int kLargestPoints = static_cast<int>(kScreenSize.width) / 2;
+    const int points = whole_at(description, "points", TextStyle{}.points, 1, kLargestPoints);
     return assets_.outline_font({
-        .points = whole_at(description, "points", TextStyle{}.points),
+        .points = points,
         .color = color_at(description, "color", kWhite),
         .outline = color_at(description, "outline", kBlack),
-        .outline_width =
-            whole_at(description, "outlineWidth", description.contains("outline") ? kUsualRim : 0),
+        // A rim wider than the letters are tall would bury them.
+        .outline_width = whole_at(description, "outlineWidth",
+                                  description.contains("outline") ? kUsualRim : 0, 0, points),
         .is_bold = description.value("bold", false),
     });
   }
@@ -183,8 +191,8 @@ class Builder {
     label->set_alignment(align == "left"    ? Alignment::left
                          : align == "right" ? Alignment::right
                                             : Alignment::center);
-    label->set_wrap_width(description.value("wrap", 0.0));
-    label->set_fit_width(description.value("fit", 0.0));
+    label->set_wrap_width(length_at(description, "wrap", 0));
+    label->set_fit_width(length_at(description, "fit", 0));
     label->set_text(description.value("text", ""));
     return label;
   }
@@ -192,7 +200,10 @@ class Builder {
   std::shared_ptr<Node> field(const Json& description) {
     auto field =
         std::make_shared<TextField>(font(description), description.value("placeholder", ""));
-    field->set_max_length(whole_at<std::size_t>(description, "maxLength", 0));
+    // A field's line is drawn as one picture, and the renderers we know take none wider than 16384
+    // pixels: 256 Chinese characters of the usual 30 points, at twice the density, take 15360.
+    constexpr std::size_t kLongestLine = 256;
+    field->set_max_length(whole_at<std::size_t>(description, "maxLength", 0, 0, kLongestLine));
     field->set_text(description.value("text", ""));
     return field;
   }
@@ -211,7 +222,7 @@ Action track_action(const Json& keys, Vec2 parent_centre) {
     if (key.contains("scale")) changes.push_back(scale_to(seconds, pair_of(key["scale"])));
     if (key.contains("rotation")) changes.push_back(rotate_to(seconds, key["rotation"]));
     if (key.contains("opacity")) {
-      changes.push_back(fade_to(seconds, whole_number<int>(key["opacity"], "opacity")));
+      changes.push_back(fade_to(seconds, whole_number(key["opacity"], "opacity", 0, kOpaque)));
     }
     legs.push_back(together(std::move(changes)));
   }
