@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "monkey/kill.h"
 
@@ -19,6 +20,22 @@ TEST_P(MonkeyTest, FindsNoFault) {
 }
 
 TEST_P(MonkeyTest, AKillInMidPlayLosesNoFinishedWrite) { kill_in_mid_play(GetParam()); }
+
+// Its every write of gold is undone at once, as though none had reached the disk.
+TEST(KillCheckTest, FindsTheLossOfASaveThatNeverKeepsOneKey) {
+  const TemporaryFolder data;
+  sqlite3* save = nullptr;
+  sqlite3_open((data.path() / "save.db").c_str(), &save);
+  ASSERT_EQ(sqlite3_exec(save,
+                         "CREATE TABLE store(key TEXT PRIMARY KEY, value);"
+                         "CREATE TRIGGER forget AFTER INSERT ON store WHEN new.key = 'bubblegold'"
+                         "  BEGIN DELETE FROM store WHERE key = new.key; END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(save);
+  EXPECT_THAT([&] { kill_in_mid_play(1, data.path()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"bubblegold\" was lost")));
+}
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 7));
 

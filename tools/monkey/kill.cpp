@@ -95,9 +95,13 @@ void check_killed_save(std::uint64_t seed, std::int64_t steps, const LocalStore:
 
 void kill_in_mid_play(std::uint64_t seed) {
   const TemporaryFolder killed;
-  const std::int64_t steps = play_until_killed(seed, killed.path());
+  kill_in_mid_play(seed, killed.path());
+}
+
+void kill_in_mid_play(std::uint64_t seed, const std::filesystem::path& data) {
+  const std::int64_t steps = play_until_killed(seed, data);
   const LogCapture log;
-  const LocalStore saved(killed.path());
+  const LocalStore saved(data);
   if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
   check_killed_save(seed, steps, saved.values());
 }

@@ -10,6 +10,8 @@ namespace qm {
 // Lets the monkey of that seed play in a child process, kills it at a moment of chance, and checks
 // that the save opens and holds every write that was finished. Throws std::runtime_error if not.
 void kill_in_mid_play(std::uint64_t seed);
+// The same in that folder, which may hold a save already.
+void kill_in_mid_play(std::uint64_t seed, const std::filesystem::path& data);
 
 // What the monkey of one seed, undisturbed, had stored before one of its steps (counted from 0),
 // and every value that each key took during that step, in order.
