@@ -11,7 +11,7 @@ namespace qm {
 
 ModelFrame ModelFrame::read(const nlohmann::json& row) {
   const Rect rect{row.at(1), row.at(2), row.at(3), row.at(4)};
-  check_sides("the rectangle", nlohmann::json(row.begin() + 1, row.begin() + 5),
+  check_sides("the rectangle", nlohmann::json(row.begin() + 1, row.begin() + 5).dump(),
               {rect.x, rect.y, rect.width, rect.height});
   return {whole_number<int>(row.at(0), "the sheet number"), rect, {row.at(5), row.at(6)}};
 }

@@ -1,10 +1,20 @@
 #include "engine/base/geometry.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
 
 namespace qm {
+
+void check_sides(std::string_view key, std::string_view written,
+                 std::initializer_list<double> sides) {
+  if (std::ranges::all_of(sides, [](double side) { return side >= 0 && side <= kLongestSide; })) {
+    return;
+  }
+  throw std::out_of_range(fmt::format("{} {} is not within 0 to {}", key, written, kLongestSide));
+}
 
 std::optional<Transform> Transform::inverse() const {
   const double det = determinant();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -44,6 +45,10 @@ constexpr Vec2 kScreenCentre = kScreenSize.centre();
 // ours, and short enough that its pixels, at the scale of any display, stay far inside the ints
 // that the renderer takes.
 constexpr double kLongestSide = 1 << 16;
+// Throws std::out_of_range unless each side is from none to kLongestSide, naming the key and what
+// the file writes there.
+void check_sides(std::string_view key, std::string_view written,
+                 std::initializer_list<double> sides);
 
 struct Rect {
   double x = 0;

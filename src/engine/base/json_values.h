@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <concepts>
-#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -61,28 +59,17 @@ inline Vec2 pair_at(const nlohmann::json& description, const char* key, Vec2 fal
   return description.contains(key) ? pair_of(description[key]) : fallback;
 }
 
-// Each side from none to kLongestSide. Else throws std::out_of_range, naming the key and what is
-// written there: a side that is negative or longer could not be drawn.
-inline void check_sides(const char* key, const nlohmann::json& written,
-                        std::initializer_list<double> sides) {
-  if (std::ranges::all_of(sides, [](double side) { return side >= 0 && side <= kLongestSide; })) {
-    return;
-  }
-  throw std::out_of_range(
-      fmt::format("{} {} is not within 0 to {}", key, written.dump(), kLongestSide));
-}
-
 inline double length_at(const nlohmann::json& description, const char* key, double fallback) {
   if (!description.contains(key)) return fallback;
   const double length = description[key];
-  check_sides(key, description[key], {length});
+  check_sides(key, description[key].dump(), {length});
   return length;
 }
 
 inline Size size_at(const nlohmann::json& description, const char* key, Size fallback) {
   if (!description.contains(key)) return fallback;
   const Vec2 pair = pair_of(description[key]);
-  check_sides(key, description[key], {pair.x, pair.y});
+  check_sides(key, description[key].dump(), {pair.x, pair.y});
   return {pair.x, pair.y};
 }
 

@@ -48,10 +48,7 @@ ParticleRecipe ParticleRecipe::parse(const std::string& plist) {
   };
   const auto size = [&](const std::string& key) {
     const double value = number(key);
-    if (value < 0 || value > kLongestSide) {
-      throw std::runtime_error(
-          fmt::format("{} {} is not within 0 to {}", key, values[key], kLongestSide));
-    }
+    check_sides(key, values[key], {value});
     return value;
   };
   const auto spread = [&](const std::string& key) {

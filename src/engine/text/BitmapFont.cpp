@@ -31,10 +31,7 @@ struct Record {
   // Of a glyph on its page, or of a line: a negative or longer one could not be drawn.
   double length(const std::string& key) {
     const double value = number(key);
-    if (value < 0 || value > kLongestSide) {
-      throw std::runtime_error(
-          fmt::format("{} {} is not within 0 to {}", key, values[key], kLongestSide));
-    }
+    check_sides(key, values[key], {value});
     return value;
   }
 

@@ -161,7 +161,7 @@ class Builder {
     const Insets insets = border.is_number()
                               ? Insets{border, border, border, border}
                               : Insets{border.at(0), border.at(1), border.at(2), border.at(3)};
-    check_sides("slice", border, {insets.left, insets.top, insets.right, insets.bottom});
+    check_sides("slice", border.dump(), {insets.left, insets.top, insets.right, insets.bottom});
     sprite->set_slices(insets);
     return sprite;
   }
