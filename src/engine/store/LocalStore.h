@@ -19,8 +19,9 @@ class LocalStore {
   using Values = std::map<std::string, Value, std::less<>>;
   using Watcher = std::function<void(const std::string& key, const Value& value)>;
 
-  // The writes made while one lives wait for the disk together, when the last one ends: the first
-  // start writes every default, and a wait for each would hold up the first frame.
+  // The writes made while one lives wait for the disk together, when the last one ends. Each frame,
+  // each input and the first start, which writes every default, hold one: a wait for each write
+  // would hold them up.
   class Batch {
    public:
     explicit Batch(LocalStore& store) : store_(store) { ++store_.batches_; }
